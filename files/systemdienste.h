@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dienste.h"
+
+#include <random>
+
+class Systemuhr : public Uhr {
+public:
+    float sekundenSeitMitternacht() override;
+};
+
+class Systemzufall : public Zufall {
+public:
+    void neuStarten(float saat) override;
+    double ziehen() override;
+
+private:
+    std::mt19937_64 generator_;
+};
+
+// The folder that holds the executable.
+QString Programmverzeichnis();

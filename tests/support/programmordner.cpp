@@ -1,0 +1,63 @@
+#include "programmordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#include <csignal>
+#include <sys/resource.h>
+
+void Programmordner::schreiben(const QString& relativ, const QByteArray& bytes) const
+{
+    const QString ziel = pfad(relativ);
+    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    QFile datei(ziel);
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(bytes);
+}
+
+void Programmordner::zeilen(const QString& relativ, const QStringList& zeilen) const
+{
+    QStringEncoder kodierer("windows-1252");
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += kodierer.encode(zeile) + "\r\n";
+    schreiben(relativ, bytes);
+}
+
+void Programmordner::thema(const QString& name, const QStringList& woerter) const
+{
+    zeilen("Dat/" + name, QStringList{QString::number(woerter.size())} + woerter);
+}
+
+QByteArray Programmordner::lesen(const QString& relativ) const
+{
+    QFile datei(pfad(relativ));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+bool Programmordner::gibt(const QString& relativ) const
+{
+    return QFileInfo::exists(pfad(relativ));
+}
+
+Schreibsperre::Schreibsperre()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    alt_ = grenze.rlim_cur;
+    grenze.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+}
+
+Schreibsperre::~Schreibsperre()
+{
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    grenze.rlim_cur = alt_;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+}
