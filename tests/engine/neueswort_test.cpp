@@ -1,0 +1,223 @@
+#include "spielaufbau.h"
+
+#include <QDir>
+
+namespace {
+
+using enum Element;
+
+class NeuesWort : public Spielaufbau {
+protected:
+    // A topic of this one word, drawn at the first Start.
+    void spieleWort(const QString& wort)
+    {
+        ordner.thema(thema, {wort});
+        oeffnen();
+        spiel.startKlick();
+    }
+};
+
+struct Maskenfall {
+    const char* wort;
+    const char* anzeige;
+    const char* verborgeneKnoepfe;
+    friend void PrintTo(const Maskenfall& fall, std::ostream* os) { *os << fall.wort; }
+};
+
+class Maske : public NeuesWort, public ::testing::WithParamInterface<Maskenfall> {};
+
+TEST_P(Maske, ZeigtHinweisBindestricheUndDoppelteBlanks)
+{
+    spieleWort(QString::fromUtf8(GetParam().wort));
+    EXPECT_EQ(fenster.text(lbl_suchwort), QString::fromUtf8(GetParam().anzeige));
+    QString verborgen;
+    for (int i = 0; i < AnzahlBuchstaben; ++i)
+        if (!fenster.buchstabeSichtbar(i))
+            verborgen += Buchstabentext(i);
+    EXPECT_EQ(verborgen, GetParam().verborgeneKnoepfe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Woerter, Maske,
+    ::testing::Values(
+        // 7 characters: the first letter and its repetitions are shown, its button hidden
+        Maskenfall{"papagei", "p*p****", "p"},
+        // 8 characters: no hint
+        Maskenfall{"elefante", "********", ""},
+        // a capital is a different character and stays hidden
+        Maskenfall{"aAaa", "a*aa", "a"},
+        Maskenfall{"e-bass", "e-****", "e"},
+        Maskenfall{"rote beete", "****  *****", ""},
+        Maskenfall{"see-elefant", "***-*******", ""},
+        Maskenfall{"pak choi", "***  ****", ""},
+        Maskenfall{"a", "a", "a"}));
+
+TEST_F(NeuesWort, StartSchaltetAufWortLaeuft)
+{
+    uhr.jetzt = 50000.25f;
+    spieleWort("hund");
+    EXPECT_FALSE(fenster.sichtbar(cmd_Start));
+    EXPECT_TRUE(fenster.timer);
+    EXPECT_EQ(stand.Startzeit, 50000.25f);
+    EXPECT_EQ(stand.Zeitlimit, 121);
+    EXPECT_EQ(stand.AnzahlFehlLetters, 0);
+    EXPECT_EQ(stand.OriginalWort, "hund");
+    EXPECT_EQ(stand.SuchWort, "h***");
+    EXPECT_EQ(stand.ErsterBuchstabe, "h");
+    EXPECT_EQ(fenster.text(lbl_runde), "Runde: 1 von 10");
+    EXPECT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 0 von 5");
+    EXPECT_EQ(fenster.text(lbl_anzahl), "Anzahl Wörter: 1");
+    // until the first tick the countdown label keeps its text
+    EXPECT_EQ(fenster.text(lbl_restzeit), "Restzeit");
+    EXPECT_EQ(fenster.sichtbareBuchstaben(), "abcdefgijklmnopqrstuvwxyz");
+}
+
+TEST_F(NeuesWort, ZiehungIstAbgerundetesProduktPlusEins)
+{
+    ordner.thema(thema, {"eins", "zwei", "drei", "vier"});
+    oeffnen();
+    for (const auto& [r, nummer] : {std::pair{0.0, 1}, {0.2499, 1}, {0.25, 2}, {0.9999, 4}}) {
+        zufall.r = r;
+        spiel.startKlick();
+        EXPECT_EQ(stand.Wortnummer, nummer) << r;
+    }
+    EXPECT_EQ(stand.OriginalWort, "vier");
+}
+
+TEST_F(NeuesWort, ZiehungStartetDenZufallVorJedemWortNeuAusDerUhr)
+{
+    ordner.thema(thema, {"eins", "zwei"});
+    oeffnen();
+    uhr.jetzt = 100.5f;
+    spiel.startKlick();
+    uhr.jetzt = 200.75f;
+    spiel.startKlick();
+    EXPECT_EQ(zufall.saaten, (std::vector<float>{100.5f, 200.75f}));
+}
+
+TEST_F(NeuesWort, WoerterNachDerAnzahlKommenNieVor)
+{
+    ordner.zeilen("Dat/" + thema, {"3", "eins", "zwei", "drei", "vier"});
+    oeffnen();
+    zufall.r = 0.9999;
+    spiel.startKlick();
+    EXPECT_EQ(stand.OriginalWort, "drei");
+}
+
+TEST_F(NeuesWort, ErsteZeileOhneZahlGibtImmerDasErsteWort)
+{
+    ordner.zeilen("Dat/" + thema, {"Tiere", "eins", "zwei"});
+    oeffnen();
+    zufall.r = 0.9;
+    spiel.startKlick();
+    EXPECT_EQ(stand.OriginalWort, "eins");
+    EXPECT_EQ(fenster.text(lbl_anzahl), "Anzahl Wörter: 0");
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
+TEST_F(NeuesWort, KeineGrossbuchstabenBeimZiehen)
+{
+    ordner.zeilen("option.dat", {"01000"});
+    spieleWort("hund");
+    EXPECT_EQ(fenster.text(lbl_suchwort), "h***");
+}
+
+TEST_F(NeuesWort, DerThemennameWirdBeiJedemWortGelesen)
+{
+    ordner.thema("Tiere", {"hund"});
+    ordner.thema("Obst", {"apfel"});
+    oeffnen();
+    spiel.startKlick();
+    thema = "Obst";
+    spiel.startKlick();
+    EXPECT_EQ(stand.OriginalWort, "apfel");
+}
+
+TEST_F(NeuesWort, ThemenordnerDarfKleinGeschriebenSein)
+{
+    ordner.zeilen("dat/" + thema, {"1", "hund"});
+    oeffnen();
+    spiel.startKlick();
+    EXPECT_EQ(stand.OriginalWort, "hund");
+}
+
+struct Dateifehler {
+    const char* name;
+    QByteArray inhalt; // null: the file is missing
+    const char* meldungsteil;
+    double r = 0;
+    friend void PrintTo(const Dateifehler& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class KaputteThemendatei : public NeuesWort, public ::testing::WithParamInterface<Dateifehler> {};
+
+// A topic file that cannot be played is named in a message, and the window goes back to
+// where it was before the press: nothing counted, nothing written.
+TEST_P(KaputteThemendatei, MeldetUndLaesstDasFensterWieVorher)
+{
+    if (!GetParam().inhalt.isNull())
+        ordner.schreiben("Dat/" + thema, GetParam().inhalt);
+    oeffnen();
+    // Between words after a lost word, so the labels have something to lose
+    fenster.setzeText(lbl_runde, "Runde: 3 von 10");
+    fenster.setzeText(lbl_buchstaben, "Falsche Buchstaben: 6 von 5");
+    fenster.setzeText(cmd_Start, "Nächstes Wort");
+    stand.AnzahlRunden = 3;
+    stand.AnzahlFehlLetters = 6;
+    stand.OriginalWort = "vorher";
+    const Spielstand vorher = stand;
+    const auto texteVorher = fenster.texte;
+    zufall.r = GetParam().r;
+
+    spiel.startKlick();
+
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt[0].contains("\"Tiere\"")) << meldung.gewarnt[0].toStdString();
+    EXPECT_TRUE(meldung.gewarnt[0].contains(QString::fromUtf8(GetParam().meldungsteil)))
+        << meldung.gewarnt[0].toStdString();
+    EXPECT_TRUE(fenster.sichtbar(cmd_Start));
+    EXPECT_EQ(fenster.texte, texteVorher);
+    EXPECT_EQ(fenster.sichtbareBuchstaben(), "");
+    EXPECT_FALSE(fenster.timer);
+    EXPECT_EQ(stand.AnzahlRunden, vorher.AnzahlRunden);
+    EXPECT_EQ(stand.AnzahlFehlLetters, vorher.AnzahlFehlLetters);
+    EXPECT_EQ(stand.OriginalWort, vorher.OriginalWort);
+    EXPECT_EQ(stand.Startzeit, vorher.Startzeit);
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList{"option.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themendatei, KaputteThemendatei,
+    ::testing::Values(
+        Dateifehler{"fehlt", QByteArray(), "fehlt"},
+        Dateifehler{"leer", "", "leer"},
+        Dateifehler{"anzahlNull", "0\r\nhund\r\n", "kleiner als 1"},
+        Dateifehler{"anzahlNegativ", "-3\r\nhund\r\n", "kleiner als 1"},
+        Dateifehler{"zuWenigeWoerter", "5\r\nhund\r\nkatze\r\n", "weniger", 0.9},
+        Dateifehler{"riesigeAnzahl", QByteArray(400, '9') + "\r\nhund\r\n", "weniger", 0.5},
+        Dateifehler{"leereZeile", "2\r\n\r\nkatze\r\n", "Zeile 2 ist leer"},
+        Dateifehler{"grosserAnfang", "1\r\nHund\r\n", "Zeile 2 beginnt nicht"},
+        Dateifehler{"umlautAnfang", "1\r\n\xE4pfel\r\n", "Zeile 2 beginnt nicht"},
+        Dateifehler{"zuLang", "1\r\n" + QByteArray(101, 'a') + "\r\n", "länger als 100"},
+        Dateifehler{"zehnMegabyteZeile", "1\r\n" + QByteArray(10 << 20, 'a'), "länger als 100"},
+        Dateifehler{"binaerMuell", QByteArray("\x00\xFF\x01\x81\r\n\x00\x00", 7), "beginnt nicht"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NeuesWort, LetztesWortOhneZeilenendeWirdGelesen)
+{
+    ordner.schreiben("Dat/" + thema, "2\r\nhund\r\nkatze");
+    oeffnen();
+    zufall.r = 0.9;
+    spiel.startKlick();
+    EXPECT_EQ(stand.OriginalWort, "katze");
+}
+
+TEST_F(NeuesWort, AchtBuchstabenMitGrossemAnfangSindSpielbar)
+{
+    // only words shorter than 8 characters need a button for their first letter
+    spieleWort("Elefante");
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+    EXPECT_EQ(fenster.text(lbl_suchwort), "********");
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "spielaufbau.h"
+
+namespace {
+
+using enum Element;
+
+class Countdown : public Spielaufbau {
+protected:
+    void SetUp() override
+    {
+        ordner.thema(thema, {"kokosnuss"});
+        oeffnen();
+        spiel.startKlick();
+    }
+};
+
+struct Tickfall {
+    float nachSekunden;
+    const char* label;
+    bool endet;
+    friend void PrintTo(const Tickfall& fall, std::ostream* os) { *os << fall.label; }
+};
+
+class Tick : public Countdown, public ::testing::WithParamInterface<Tickfall> {};
+
+TEST_P(Tick, RundetAbUndEndetBeiNullOderWeniger)
+{
+    tickNach(GetParam().nachSekunden);
+    EXPECT_EQ(fenster.text(lbl_restzeit), GetParam().label);
+    EXPECT_EQ(stand.RestzeitText, GetParam().label);
+    EXPECT_EQ(meldung.gezeigt.size(), GetParam().endet ? 1 : 0);
+    EXPECT_EQ(fenster.timer, !GetParam().endet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countdown, Tick,
+                         ::testing::Values(Tickfall{1.01f, "Restzeit: 119 Sekunden", false},
+                                           Tickfall{2.3f, "Restzeit: 118 Sekunden", false},
+                                           Tickfall{119.5f, "Restzeit: 1 Sekunden", false},
+                                           Tickfall{120.6f, "Restzeit: 0 Sekunden", true},
+                                           // a late tick that jumps over 0 ends the word too
+                                           Tickfall{121.4f, "Restzeit: 0 Sekunden", true},
+                                           Tickfall{300, "Restzeit: 0 Sekunden", true}));
+
+TEST_F(Countdown, ZeitendeZaehltEinenFehlversuch)
+{
+    druecke(u"ab");
+    tickNach(121);
+    EXPECT_EQ(meldung.gezeigt, QStringList{"Schade, Zeit abgelaufen !"});
+    EXPECT_EQ(stand.AnzahlRunden, 1);
+    EXPECT_EQ(stand.Fehlversuche, 1);
+    EXPECT_EQ(stand.WortGeschafft, 0);
+    EXPECT_EQ(fenster.text(lbl_fehlversuche), "Fehlversuche: 1 von 3");
+    EXPECT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 0 von 5");
+    EXPECT_EQ(fenster.text(lbl_suchwort), " ");
+    EXPECT_EQ(fenster.text(cmd_Start), "Nächstes Wort");
+    EXPECT_TRUE(fenster.sichtbar(cmd_Start));
+    EXPECT_EQ(fenster.sichtbareBuchstaben(), "");
+    EXPECT_FALSE(fenster.timer);
+}
+
+TEST_F(Countdown, ZeitendeDesZehntenWortesZaehltKeinenFehlversuch)
+{
+    stand.AnzahlRunden = 9;
+    stand.Fehlversuche = 3;
+    druecke(u"ab");
+    tickNach(121);
+    EXPECT_EQ(stand.Fehlversuche, 3);
+    EXPECT_EQ(stand.WortGeschafft, 0);
+    EXPECT_EQ(fenster.text(lbl_fehlversuche), "Fehlversuche: 0 von 3");
+    EXPECT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 2 von 5");
+    EXPECT_FALSE(fenster.sichtbar(cmd_Start));
+    EXPECT_TRUE(fenster.sichtbar(cmd_ende));
+}
+
+TEST_F(Countdown, ZeitendeAlsVierterFehlversuchEndetDasSpiel)
+{
+    stand.AnzahlRunden = 4;
+    stand.Fehlversuche = 3;
+    tickNach(121);
+    EXPECT_EQ(fenster.text(lbl_fehlversuche), "Fehlversuche: 4 von 3");
+    EXPECT_FALSE(fenster.sichtbar(cmd_Start));
+    EXPECT_TRUE(fenster.sichtbar(cmd_ende));
+}
+
+TEST_F(Countdown, ZeigeWortHaengtDasWortAn)
+{
+    ordner.zeilen("option.dat", {"10000"});
+    tickNach(121);
+    EXPECT_EQ(meldung.gezeigt, QStringList{"Schade, Zeit abgelaufen !\n\nkokosnuss"});
+}
+
+TEST_F(Countdown, UeberMitternachtLaeuftDieZeitWeiter)
+{
+    uhr.jetzt = 86380;
+    spiel.startKlick();
+    uhr.jetzt = 10.5f; // 30.5 seconds later, on the next day
+    spiel.tick();
+    EXPECT_EQ(fenster.text(lbl_restzeit), "Restzeit: 90 Sekunden");
+    uhr.jetzt = 101;
+    spiel.tick();
+    EXPECT_EQ(meldung.gezeigt, QStringList{"Schade, Zeit abgelaufen !"});
+}
+
+TEST_F(Countdown, NachDemWortBehaeltDasLabelSeinenText)
+{
+    tickNach(30.5f);
+    druecke(u"kosnu");
+    spiel.startKlick();
+    EXPECT_EQ(fenster.text(lbl_restzeit), "Restzeit: 90 Sekunden");
+}
+
+TEST_F(Countdown, WortVorDemErstenTickZaehltDieZeitBeimRaten)
+{
+    tickNach(10.5f); // 110 left
+    druecke(u"kosnu");
+    EXPECT_EQ(stand.Wortpunkte, 150 + 550 - 36 - 30);
+
+    // guessed 3.5 seconds after the next Start, before its first tick: 117 seconds left,
+    // not the 550 that the previous word left behind
+    spiel.startKlick();
+    uhr.jetzt = stand.Startzeit + 3.5f;
+    druecke(u"kosnu");
+    EXPECT_EQ(stand.Restzeit, 117 * 5);
+    EXPECT_EQ(stand.Wortpunkte, 150 + 585 - 36 - 30);
+}
+
+} // namespace

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "qtausgabe.h"
+
 // A program folder of its own for each test.
 class Programmordner {
 public:
