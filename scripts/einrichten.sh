@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 pakete=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-comic-neue fonts-liberation2 fonts-lato
+    libgtest-dev libbenchmark-dev
+    fonts-comic-neue fonts-liberation2 fonts-open-sans
 )
 fehlend=()
 for paket in "${pakete[@]}"; do

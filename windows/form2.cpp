@@ -1,0 +1,62 @@
+#include "form2.h"
+
+#include "files/pfade.h"
+#include "gestaltung.h"
+#include "programm.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+
+Form2::Form2(Programm& programm)
+    : programm_(programm)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Lexivor"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(ComicSans(9.75, true));
+
+    QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
+    spiel->setObjectName(QStringLiteral("Spiel"));
+    // Ends the choice the way the close box does.
+    QAction* ende = spiel->addAction(QStringLiteral("Ende       "), this, [this] { close(); });
+    ende->setObjectName(QStringLiteral("Ende"));
+    ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(Pixel(7485), Pixel(5235));
+    setCentralWidget(flaeche);
+    auto* titel = new Textlabel(flaeche, QStringLiteral("lbl_dornquist"),
+                                QStringLiteral("Lexivor by Dornquist Software"),
+                                Twips(247, 120, 6990, 570));
+    titel->setFont(ComicSans(20.25, true));
+    titel->setzeText(titel->text());
+    new Textlabel(flaeche, QStringLiteral("lbl_thema"),
+                  QStringLiteral("Bitte Themen-Datei auswählen:"), Twips(2257, 840, 3000, 285));
+
+    File1 = new QListWidget(flaeche);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Twips(2287, 1320, 2895, 3225));
+    File1->setToolTip(QStringLiteral("Doppel-Klick auf gewünschtes Thema"));
+    File1->addItems(QDir(Themenverzeichnis(programm_.dienste.programmverzeichnis))
+                        .entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    connect(File1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* eintrag) { programm_.spielOeffnen(eintrag->text()); });
+    setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
+}
+
+QString Form2::gewaehlteDatei() const
+{
+    const QListWidgetItem* eintrag = File1->currentItem();
+    return eintrag ? eintrag->text() : QString();
+}
+
+void Form2::closeEvent(QCloseEvent* ereignis)
+{
+    ereignis->accept();
+    programm_.themenwahlGeschlossen();
+}

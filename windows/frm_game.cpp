@@ -1,0 +1,206 @@
+#include "frm_game.h"
+
+#include "form1.h"
+#include "gestaltung.h"
+#include "programm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QFont Comic12()
+{
+    return ComicSans(12);
+}
+
+} // namespace
+
+FrmGame::FrmGame(Programm& programm)
+    : programm_(programm)
+    , Timer1(new QTimer(this))
+    , spiel_(programm.spielstand, programm.optionen, *this, programm.dienste,
+             programm.form1().SpielerName, [&programm] { return programm.gewaehltesThema(); })
+{
+    using enum Element;
+    setObjectName(QStringLiteral("frm_game"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("a"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Pixel(9915), Pixel(6630));
+
+    label(lbl_auswertung, Twips(4305, 120, 1305, 345), Comic12(), true);
+    label(lbl_punkte, Twips(240, 240, 1815, 345), Comic12());
+    label(lbl_spielername, Twips(6960, 240, 1335, 345), Comic12());
+    label(lbl_bonus(0), Twips(4455, 600, 975, 345), Comic12(), true);
+    label(lbl_bonus(1), Twips(4455, 960, 975, 345), Comic12(), true);
+    label(lbl_runde, Twips(240, 1200, 735, 345), Comic12());
+    knopf(cmd_Start, Twips(4350, 1560, 1215, 375))->setDefault(true);
+    label(lbl_fehlversuche, Twips(240, 1740, 1410, 345), Comic12());
+    knopf(cmd_ende, Twips(4350, 2160, 1215, 375));
+    label(lbl_buchstaben, Twips(240, 2280, 1230, 345), Comic12());
+    label(lbl_suchwort, Twips(4905, 3120, 105, 405),
+          Schrift(QStringLiteral("Arial Black"), 14.25), true);
+    knopf(cmd_HighScore, Twips(4170, 3600, 1575, 375));
+    for (int i = 0; i < AnzahlBuchstaben; ++i) {
+        auto* b = new QPushButton(Buchstabentext(i), this);
+        b->setObjectName(Buchstabenname(i));
+        b->setFont(ComicSans(12, true));
+        b->setGeometry(i < 15 ? Twips(1410 + 480 * i, 4200, 375, 375)
+                              : Twips(2400 + 480 * (i - 15), 4680, 375, 375));
+        connect(b, &QPushButton::clicked, this, [this, i] { spiel_.buchstabenKlick(i); });
+        cmd_a_.at(std::size_t(i)) = b;
+    }
+    label(lbl_bonus(2), Twips(4455, 5160, 975, 345), Comic12(), true);
+    label(lbl_cheat, Twips(0, 5760, 9930, 195), font());
+    auto* restzeit = new Festlabel(this, QStringLiteral("lbl_restzeit"),
+                                   Vorgabe(lbl_restzeit).text.toString(),
+                                   Twips(3510, 6240, 2895, 375));
+    restzeit->setFont(ComicSans(9.75));
+    elemente_.at(std::size_t(lbl_restzeit)) = restzeit;
+    label(lbl_anzahl, Twips(7440, 6255, 1395, 270), ComicSans(9.75));
+
+    QWidget* reihenfolge[] = {cmd_a_[0], cmd_a_[1], cmd_a_[2], cmd_a_[3], cmd_a_[4],
+                              cmd_a_[5], cmd_a_[6], elemente_[std::size_t(cmd_Start)]};
+    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    QWidget* vorher = elemente_[std::size_t(cmd_Start)];
+    for (int i = 7; i < AnzahlBuchstaben; ++i)
+        setTabOrder(std::exchange(vorher, cmd_a_.at(std::size_t(i))), cmd_a_.at(std::size_t(i)));
+    setTabOrder(vorher, elemente_[std::size_t(cmd_ende)]);
+    setTabOrder(elemente_[std::size_t(cmd_ende)], elemente_[std::size_t(cmd_HighScore)]);
+
+    for (const Elementvorgabe& vorgabe : Elementvorgaben)
+        elemente_.at(std::size_t(vorgabe.element))->setVisible(vorgabe.sichtbar);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { spiel_.tick(); });
+    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_Start)]), &QPushButton::clicked,
+            this, [this] { spiel_.startKlick(); });
+    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_ende)]), &QPushButton::clicked,
+            this, [this] { spiel_.auswertungKlick(); });
+    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_HighScore)]),
+            &QPushButton::clicked, this, [this] { spiel_.highscoreKlick(); });
+
+    // The reveal key works whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget* kind : findChildren<QWidget*>())
+        kind->installEventFilter(this);
+
+    spiel_.erstellen();
+}
+
+Textlabel* FrmGame::label(Element element, QRect platz, const QFont& schrift, bool zentriert)
+{
+    auto* l = new Textlabel(this, Vorgabe(element).objektname.toString(), QString(), platz,
+                            zentriert ? Textlabel::Ausrichtung::Mitte
+                                      : Textlabel::Ausrichtung::Links);
+    l->setFont(schrift);
+    l->setzeText(Vorgabe(element).text.toString());
+    elemente_.at(std::size_t(element)) = l;
+    return l;
+}
+
+QPushButton* FrmGame::knopf(Element element, QRect platz)
+{
+    auto* b = new QPushButton(Vorgabe(element).text.toString(), this);
+    b->setObjectName(Vorgabe(element).objektname.toString());
+    b->setGeometry(platz);
+    elemente_.at(std::size_t(element)) = b;
+    return b;
+}
+
+void FrmGame::laden()
+{
+    spiel_.laden();
+    elemente_[std::size_t(Element::cmd_Start)]->setFocus();
+}
+
+void FrmGame::setzeText(Element element, const QString& text)
+{
+    QWidget* w = elemente_.at(std::size_t(element));
+    if (auto* l = dynamic_cast<Textlabel*>(w))
+        l->setzeText(text);
+    else if (auto* f = dynamic_cast<QLabel*>(w))
+        f->setText(text);
+    else
+        static_cast<QPushButton*>(w)->setText(text);
+}
+
+QString FrmGame::text(Element element) const
+{
+    QWidget* w = elemente_.at(std::size_t(element));
+    if (auto* l = dynamic_cast<QLabel*>(w))
+        return l->text();
+    return static_cast<QPushButton*>(w)->text();
+}
+
+void FrmGame::setzeSichtbar(Element element, bool sichtbar)
+{
+    elemente_.at(std::size_t(element))->setVisible(sichtbar);
+}
+
+void FrmGame::setzeBuchstabeSichtbar(int index, bool sichtbar)
+{
+    cmd_a_.at(std::size_t(index))->setVisible(sichtbar);
+}
+
+QString FrmGame::buchstabe(int index) const
+{
+    return cmd_a_.at(std::size_t(index))->text();
+}
+
+void FrmGame::setzeTimer(bool an)
+{
+    if (an)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void FrmGame::schliessen()
+{
+    close();
+}
+
+void FrmGame::hauptfensterZeigen()
+{
+    programm_.hauptfensterZeigen();
+}
+
+void FrmGame::highscoresZeigen()
+{
+    programm_.highscoresOeffnen();
+}
+
+void FrmGame::closeEvent(QCloseEvent* ereignis)
+{
+    if (spiel_.schliessenAnfrage())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+// Shift+End shows the word, releasing End blanks it again. The key goes on to the control
+// that has the focus; when it travels up to the window the same text is set twice.
+bool FrmGame::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (art == QEvent::KeyPress || art == QEvent::KeyRelease) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_End) {
+            const auto umschalter = taste->modifiers() &
+                                    (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            if (art == QEvent::KeyPress && umschalter == Qt::ShiftModifier)
+                setzeText(Element::lbl_cheat, programm_.spielstand.OriginalWort);
+            // a held key repeats as release and press; only the real release counts
+            else if (art == QEvent::KeyRelease && !taste->isAutoRepeat())
+                setzeText(Element::lbl_cheat, QStringLiteral(" "));
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}

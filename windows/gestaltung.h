@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+class QWidget;
+
+// Places and sizes are laid out in twips: 15 make one pixel at 96 dpi. Qt scales the
+// pixels for high-DPI screens itself.
+constexpr int Pixel(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+constexpr QRect Twips(int links, int oben, int breite, int hoehe)
+{
+    return {Pixel(links), Pixel(oben), Pixel(breite), Pixel(hoehe)};
+}
+
+// A font by the design's family name; OberflaecheEinrichten maps missing families to free
+// look-alikes.
+QFont Schrift(const QString& familie, double punkte, bool fett = false);
+QFont ComicSans(double punkte, bool fett = false);
+
+// Puts a window in the middle of the screen it is on.
+void Zentrieren(QWidget* fenster);
+
+// A label that keeps its size to its text: its left edge stays, or for centred labels the
+// middle.
+class Textlabel : public QLabel {
+public:
+    enum class Ausrichtung { Links, Mitte };
+
+    Textlabel(QWidget* eltern, const QString& name, const QString& text, QRect platz,
+              Ausrichtung ausrichtung = Ausrichtung::Links);
+
+    void setzeText(const QString& text);
+
+private:
+    void anpassen();
+
+    Ausrichtung ausrichtung_;
+    int mitte_;
+};
+
+// A label of fixed size; text too long for it ends in "…" and shows whole as a tooltip.
+class Festlabel : public QLabel {
+public:
+    Festlabel(QWidget* eltern, const QString& name, const QString& text, QRect platz);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+};

@@ -1,0 +1,91 @@
+#include "highscore.h"
+
+#include "files/formate.h"
+#include "files/pfade.h"
+#include "files/textdatei.h"
+#include "gestaltung.h"
+#include "programm.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+
+Highscore::Highscore(Programm& programm)
+    : programm_(programm)
+{
+    setObjectName(QStringLiteral("highscore"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Highscores"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Pixel(8055), Pixel(7320));
+    setFont(ComicSans(9.75));
+
+    lbl_Files = new Textlabel(this, QStringLiteral("lbl_Files"),
+                              QStringLiteral("Bitte Highscorefile wählen !"),
+                              Twips(240, 240, 3030, 345));
+    lbl_Files->setFont(ComicSans(12));
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(Twips(360, 600, 2775, 5490));
+    auto* score = new Festlabel(this, QStringLiteral("lbl_temp2"), QStringLiteral("Score:"),
+                                Twips(5070, 1680, 945, 375));
+    score->setFont(ComicSans(11.25, true));
+    auto* name = new Festlabel(this, QStringLiteral("lbl_temp3"), QStringLiteral("Name:"),
+                               Twips(6150, 1680, 945, 375));
+    name->setFont(ComicSans(11.25, true));
+    lbl_temp1 = new Festlabel(this, QStringLiteral("lbl_temp1"), QStringLiteral("Thema"),
+                              Twips(3270, 2070, 1575, 495));
+    lbl_temp1->setFont(ComicSans(14.25, true));
+    lbl_tempscore =
+        new Festlabel(this, QStringLiteral("lbl_tempscore"), {}, Twips(5055, 2160, 945, 1260));
+    lbl_tempname =
+        new Festlabel(this, QStringLiteral("lbl_tempname"), {}, Twips(6150, 2160, 1305, 1260));
+    lbl_zurück = new QPushButton(QStringLiteral("&Fertig"), this);
+    lbl_zurück->setObjectName(QStringLiteral("lbl_zurück"));
+    lbl_zurück->setGeometry(Twips(5160, 4200, 1080, 375));
+    lbl_zurück->setFont(Schrift(QStringLiteral("MS Sans Serif"), 8.25));
+    setTabOrder(lbl_zurück, File1);
+
+    connect(lbl_zurück, &QPushButton::clicked, this, &QWidget::close);
+    connect(File1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { dateiZeigen(eintrag->text()); });
+    connect(File1, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+        if (!name.isEmpty())
+            dateiZeigen(name);
+    });
+
+    File1->addItems(QDir(Highscoreverzeichnis(programm_.dienste.programmverzeichnis))
+                        .entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    lbl_Files->setzeText(QStringLiteral("Bitte Highscorefile auswählen"));
+    lbl_zurück->setFocus();
+}
+
+void Highscore::dateiZeigen(const QString& name)
+{
+    const QString pfad = Highscoredatei(programm_.dienste.programmverzeichnis, name);
+    // A file that is missing or short shows the lines it has, the rest stays empty.
+    const QStringList zeilen = ZeilenLesen(pfad, 3).value_or(QStringList());
+    QStringList punkte;
+    QStringList namen;
+    for (int i = 1; i <= 3; ++i) {
+        ListeZeile(i) = i <= zeilen.size() ? zeilen.at(i - 1) : QString();
+        // halfway values go to the even neighbour: nearbyint rounds so by default
+        ListePunkte(i) = std::nearbyint(ZahlAmZeilenanfang(ListeZeile(i)));
+        ListeName(i) = LetzteAchtZeichen(ListeZeile(i));
+        punkte.append(i <= zeilen.size() ? Zahltext(ListePunkte(i)) : QString());
+        namen.append(ListeName(i));
+    }
+    lbl_tempscore->setText(punkte.join("\r\n"));
+    lbl_tempname->setText(namen.join("\r\n"));
+    lbl_temp1->setText(name);
+}
+
+void Highscore::closeEvent(QCloseEvent* ereignis)
+{
+    ereignis->accept();
+    programm_.hauptfensterZeigen();
+}

@@ -1,0 +1,29 @@
+#include "oberflaeche.h"
+
+#include "gestaltung.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void OberflaecheEinrichten(QApplication& anwendung)
+{
+    // Free fonts close in width and weight to the design's ones, for systems without them.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Open Sans Extrabold"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(Schrift(QStringLiteral("MS Sans Serif"), 8.25));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* uebersetzung = new QTranslator(&anwendung);
+    if (uebersetzung->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(uebersetzung);
+
+    QApplication::setApplicationName(QStringLiteral("Lexivor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexivor"));
+    // Windows hand over to each other: between a close and the next show none is visible.
+    QApplication::setQuitOnLastWindowClosed(false);
+}

@@ -1,0 +1,124 @@
+#include "programm.h"
+
+#include "einstellungen.h"
+#include "files/pfade.h"
+#include "form1.h"
+#include "form2.h"
+#include "frm_game.h"
+#include "gestaltung.h"
+#include "highscore.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+Programm::Programm(Dienste& dienste)
+    : dienste(dienste)
+    , form1_(std::make_unique<Form1>(*this))
+{
+}
+
+Programm::~Programm()
+{
+    for (QWidget* fenster : std::initializer_list<QWidget*>{form2_, frm_game_, einstellungen_,
+                                                            highscore_})
+        delete fenster;
+}
+
+void Programm::anzeigen(QWidget* fenster)
+{
+    Zentrieren(fenster);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void Programm::starten()
+{
+    anzeigen(form1_.get());
+}
+
+void Programm::hauptfensterZeigen()
+{
+    anzeigen(form1_.get());
+}
+
+void Programm::themenwahlZeigen()
+{
+    const QString ordner = Themenverzeichnis(dienste.programmverzeichnis);
+    if (!QFileInfo(ordner).isDir()) {
+        dienste.meldung.warnen(
+            QStringLiteral("Der Ordner mit den Themen-Dateien fehlt:\n%1").arg(ordner));
+        return;
+    }
+    if (!form2_)
+        form2_ = new Form2(*this);
+    anzeigen(form2_);
+    form2_->setWindowTitle(QStringLiteral("Lexivor"));
+    form1_->hide();
+}
+
+void Programm::themenwahlGeschlossen()
+{
+    // The next "Neu" loads the chooser afresh, with a fresh list.
+    form2_ = nullptr;
+    hauptfensterZeigen();
+}
+
+void Programm::spielOeffnen(const QString& thema)
+{
+    form2_->hide();
+    frm_game_ = new FrmGame(*this);
+    frm_game_->laden();
+    anzeigen(frm_game_);
+    frm_game_->setWindowTitle(thema);
+}
+
+void Programm::einstellungenOeffnen()
+{
+    einstellungen_ = new Einstellungen(*this);
+    anzeigen(einstellungen_);
+    form1_->hide();
+}
+
+void Programm::highscoresOeffnen()
+{
+    if (!highscore_ || !highscore_->isVisible())
+        highscore_ = new Highscore(*this);
+    anzeigen(highscore_);
+    form1_->hide();
+}
+
+void Programm::beenden()
+{
+    beendet_ = true;
+    for (QWidget* fenster : std::initializer_list<QWidget*>{form2_, frm_game_, einstellungen_,
+                                                            highscore_, form1_.get()})
+        if (fenster)
+            fenster->hide();
+    QCoreApplication::exit(0);
+}
+
+QString Programm::gewaehltesThema() const
+{
+    return form2_ ? form2_->gewaehlteDatei() : QString();
+}
+
+Form2* Programm::form2() const
+{
+    return form2_;
+}
+
+FrmGame* Programm::frm_game() const
+{
+    return frm_game_;
+}
+
+Einstellungen* Programm::einstellungen() const
+{
+    return einstellungen_;
+}
+
+Highscore* Programm::highscore() const
+{
+    return highscore_;
+}

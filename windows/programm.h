@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/spielstand.h"
+#include "files/dienste.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class Einstellungen;
+class Form1;
+class Form2;
+class FrmGame;
+class Highscore;
+class QWidget;
+
+// The windows of the game and what lives as long as the program: the game state and the
+// options. Exactly one window is visible at a time; every hand-over goes through here.
+class Programm {
+public:
+    explicit Programm(Dienste& dienste);
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    void starten();
+    void hauptfensterZeigen();
+    // "Neu" after the name: the topic chooser, loaded when it is not.
+    void themenwahlZeigen();
+    void themenwahlGeschlossen();
+    void spielOeffnen(const QString& thema);
+    void einstellungenOeffnen();
+    void highscoresOeffnen();
+    // Ends the program at once, without questions.
+    void beenden();
+    bool beendet() const { return beendet_; }
+
+    // The file selected in the topic chooser, read at every word.
+    QString gewaehltesThema() const;
+
+    Form1& form1() const { return *form1_; }
+    Form2* form2() const;
+    FrmGame* frm_game() const;
+    Einstellungen* einstellungen() const;
+    Highscore* highscore() const;
+
+    Dienste& dienste;
+    Spielstand spielstand;
+    Optionsschalter optionen;
+
+private:
+    static void anzeigen(QWidget* fenster);
+
+    std::unique_ptr<Form1> form1_;
+    QPointer<Form2> form2_;
+    QPointer<FrmGame> frm_game_;
+    QPointer<Einstellungen> einstellungen_;
+    QPointer<Highscore> highscore_;
+    bool beendet_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/dienste.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <memory>
+
+// The message box as the game shows it: titled "Lexivor", plain text, line breaks of any
+// kind shown as line breaks.
+std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon symbol,
+                                         QMessageBox::StandardButtons knoepfe,
+                                         QMessageBox::StandardButton vorgabe);
+
+std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QString& titel,
+                                         const QString& vorgabe);
+
+class QtMeldung : public Meldungsdienst {
+public:
+    void zeigen(const QString& text) override;
+    Antwort fragen(const QString& text) override;
+    void warnen(const QString& text) override;
+};
+
+class QtEingabe : public Eingabedienst {
+public:
+    QString abfragen(const QString& aufforderung, const QString& titel,
+                     const QString& vorgabe) override;
+};
