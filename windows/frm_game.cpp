@@ -179,10 +179,13 @@ void FrmGame::highscoresZeigen()
 
 void FrmGame::closeEvent(QCloseEvent* ereignis)
 {
-    if (spiel_.schliessenAnfrage())
-        ereignis->accept();
-    else
+    if (!spiel_.schliessenAnfrage()) {
         ereignis->ignore();
+        return;
+    }
+    // The window goes, and a running countdown with it.
+    Timer1->stop();
+    ereignis->accept();
 }
 
 // Shift+End shows the word, releasing End blanks it again. The key goes on to the control

@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
     Systemzufall zufall;
     Dienste dienste{meldung, eingabe, uhr, zufall, Programmverzeichnis()};
     Programm programm(dienste);
+    programm.beimBeenden = [] { QApplication::exit(0); };
     programm.starten();
     return QApplication::exec();
 }

@@ -8,7 +8,6 @@
 #include "gestaltung.h"
 #include "highscore.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 Programm::Programm(Dienste& dienste)
@@ -95,7 +94,8 @@ void Programm::beenden()
                                                             highscore_, form1_.get()})
         if (fenster)
             fenster->hide();
-    QCoreApplication::exit(0);
+    if (beimBeenden)
+        beimBeenden();
 }
 
 QString Programm::gewaehltesThema() const

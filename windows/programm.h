@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class Einstellungen;
@@ -31,9 +32,10 @@ public:
     void spielOeffnen(const QString& thema);
     void einstellungenOeffnen();
     void highscoresOeffnen();
-    // Ends the program at once, without questions.
+    // Ends the program at once, without questions: every window goes, then beimBeenden runs.
     void beenden();
     bool beendet() const { return beendet_; }
+    std::function<void()> beimBeenden;
 
     // The file selected in the topic chooser, read at every word.
     QString gewaehltesThema() const;

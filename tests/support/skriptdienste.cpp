@@ -24,6 +24,8 @@ Meldungsdienst::Antwort SkriptMeldung::fragen(const QString& text)
 void SkriptMeldung::warnen(const QString& text)
 {
     gewarnt.append(text);
+    if (beimWarnen)
+        beimWarnen(text);
 }
 
 QString SkriptEingabe::abfragen(const QString& aufforderung, const QString& titel,

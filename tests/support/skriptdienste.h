@@ -20,8 +20,9 @@ public:
     QStringList gewarnt;
     // Answers to the next questions; a question beyond them fails the test.
     std::deque<Antwort> antworten;
-    // Runs while a box is "open", for tests that look at the state at that moment.
+    // Run while a box is "open", for tests that look at the state at that moment.
     std::function<void(const QString&)> beimZeigen;
+    std::function<void(const QString&)> beimWarnen;
 };
 
 class SkriptEingabe : public Eingabedienst {

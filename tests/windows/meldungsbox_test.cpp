@@ -1,0 +1,91 @@
+#include "qtdienste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Meldungsbox, FrageMitJaNeinUndNeinAlsVorgabe)
+{
+    const auto box = Meldungsbox("Laufendes Spiel beenden ?", QMessageBox::Question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    EXPECT_EQ(box->windowTitle(), "Lexivor");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(box->text(), "Laufendes Spiel beenden ?");
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Ja");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Nein");
+}
+
+TEST(Meldungsbox, HinweisNurMitOkOhneSymbol)
+{
+    const auto box = Meldungsbox("x", QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok);
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "OK");
+}
+
+TEST(Meldungsbox, JedeArtZeilenumbruchWirdEinUmbruch)
+{
+    // the win message breaks its lines with LF CR
+    const auto box = Meldungsbox("  Sehr gut ! \n\r\n\rPunkte: 556\n\nhund", QMessageBox::NoIcon,
+                                 QMessageBox::Ok, QMessageBox::Ok);
+    EXPECT_EQ(box->text(), "  Sehr gut ! \n\nPunkte: 556\n\nhund");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+TEST(Meldungsbox, EingabeboxAufDeutsch)
+{
+    const auto box = Eingabebox("Geben sie bitte ihren Namen ein ! (8 Zeichen)",
+                                "Spielername eingeben", "Spieler ");
+    EXPECT_EQ(box->windowTitle(), "Spielername eingeben");
+    EXPECT_EQ(box->labelText(), "Geben sie bitte ihren Namen ein ! (8 Zeichen)");
+    EXPECT_EQ(box->textValue(), "Spieler ");
+    box->show();
+    auto* knoepfe = box->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(knoepfe);
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Ok)->text(), "OK");
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+}
+
+TEST(Meldungsbox, KontextmenueAufDeutsch)
+{
+    QLineEdit feld;
+    feld.setText("Anna");
+    std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        texte.append(a->text());
+    const QString alle = texte.join(" | ");
+    EXPECT_TRUE(alle.contains("&Rückgängig")) << alle.toStdString();
+    EXPECT_TRUE(alle.contains("Alles auswählen")) << alle.toStdString();
+}
+
+TEST(Meldungsbox, EingabeGibtBeiAbbrechenLeerZurueck)
+{
+    QtEingabe eingabe;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        box->setTextValue("Tom");
+        box->reject();
+    });
+    EXPECT_EQ(eingabe.abfragen("a", "b", "Anna"), "");
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        box->setTextValue("Tom");
+        box->accept();
+    });
+    EXPECT_EQ(eingabe.abfragen("a", "b", "Anna"), "Tom");
+}
+
+} // namespace
