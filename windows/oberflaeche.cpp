@@ -23,7 +23,6 @@ void OberflaecheEinrichten(QApplication& anwendung)
         QApplication::installTranslator(uebersetzung);
 
     QApplication::setApplicationName(QStringLiteral("Lexivor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexivor"));
     // Windows hand over to each other: between a close and the next show none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
 }

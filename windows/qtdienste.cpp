@@ -1,8 +1,11 @@
 #include "qtdienste.h"
 
+#include <QGridLayout>
 #include <QRegularExpression>
 
 namespace {
+
+constexpr int MindestBreite = 240;
 
 // CR LF, LF CR, CR or LF: each is one line break.
 QString Zeilenumbrueche(QString text)
@@ -25,6 +28,10 @@ std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon 
     box->setObjectName(QStringLiteral("Meldung"));
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(vorgabe);
+    // wide enough for the title bar to show the program's name
+    if (auto* gitter = qobject_cast<QGridLayout*>(box->layout()))
+        gitter->addItem(new QSpacerItem(MindestBreite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        gitter->rowCount(), 0, 1, gitter->columnCount());
     return box;
 }
 
@@ -36,6 +43,7 @@ std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QStr
     box->setWindowTitle(titel);
     box->setLabelText(aufforderung);
     box->setTextValue(vorgabe);
+    box->setMinimumWidth(MindestBreite + 60);
     return box;
 }
 

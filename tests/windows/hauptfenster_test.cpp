@@ -27,6 +27,7 @@ TEST_F(Hauptfenster, AufbauWieEntworfen)
     EXPECT_EQ(titel->font().pointSizeF(), 20.25);
     EXPECT_TRUE(titel->font().bold());
     EXPECT_EQ(QFontInfo(titel->font()).family(), "Comic Neue");
+    EXPECT_EQ(QFontInfo(titel->font()).styleName(), "Bold");
     EXPECT_GE(titel->width(), titel->sizeHint().width()) << "sized to its text";
     auto* version = finde<QLabel>(&f, "lbl_version");
     EXPECT_EQ(version->geometry(), QRect(416, 80, 89, 18));
