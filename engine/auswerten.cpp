@@ -30,8 +30,8 @@ void Spiel::Auswerten(QString& Buchstabe, QString& OriginalWort, QString& SuchWo
     }
     if (keinTreffer) {
         ++AnzahlFehlLetters;
-        f.setzeText(lbl_buchstaben, "Falsche Buchstaben: " + Zahltext(AnzahlFehlLetters) +
-                                        " von " + Zahltext(Fehlletters));
+        f.setzeText(lbl_buchstaben, "Falsche Buchstaben: " + Zahltext(AnzahlFehlLetters) + " von " +
+                                        Zahltext(Fehlletters));
     }
 
     if (AnzahlFehlLetters == VerlorenBeiFehler) {

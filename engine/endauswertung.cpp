@@ -10,8 +10,8 @@ void Spiel::auswertungKlick()
          {lbl_buchstaben, lbl_runde, lbl_fehlversuche, lbl_punkte, lbl_spielername, lbl_restzeit})
         f.setzeSichtbar(e, false);
     if (s.WortGeschafft == 1)
-        f.setzeText(lbl_auswertung, "Geschafft, sie haben " + Zahltext(s.Gesamtpunkte) +
-                                        " Punkte erreicht !");
+        f.setzeText(lbl_auswertung,
+                    "Geschafft, sie haben " + Zahltext(s.Gesamtpunkte) + " Punkte erreicht !");
     if (s.WortGeschafft == 0)
         f.setzeText(lbl_auswertung, QStringLiteral("Das war leider nicht so gut ! GAME OVER"));
     f.setzeSichtbar(lbl_auswertung, true);

@@ -4,8 +4,7 @@
 #include "files/optionen.h"
 
 Spiel::Spiel(Spielstand& spielstand, Optionsschalter& optionen, Spielfenster& fenster,
-             Dienste& dienste, const QString& spielerName,
-             std::function<QString()> gewaehltesThema)
+             Dienste& dienste, const QString& spielerName, std::function<QString()> gewaehltesThema)
     : s(spielstand)
     , optionen(optionen)
     , f(fenster)
@@ -75,8 +74,8 @@ void Spiel::zeigeFalscheBuchstaben(int anzahl)
 
 void Spiel::zeigeFehlversuche()
 {
-    f.setzeText(Element::lbl_fehlversuche, "Fehlversuche: " + Zahltext(s.Fehlversuche) +
-                                               " von " + Zahltext(s.MaxFehlversuche));
+    f.setzeText(Element::lbl_fehlversuche, "Fehlversuche: " + Zahltext(s.Fehlversuche) + " von " +
+                                               Zahltext(s.MaxFehlversuche));
 }
 
 void Spiel::spielende()

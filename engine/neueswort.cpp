@@ -81,15 +81,16 @@ QString Spiel::neueswort(int AnzahlRunden)
         Lesedatei datei(Themendatei(dienste.programmverzeichnis, thema));
         QString ersteZeile;
         if (!datei.zeileLesen(ersteZeile))
-            return Themenfehler(thema, datei.offen()
-                                           ? QStringLiteral("Die Datei ist leer.")
-                                           : QStringLiteral("Die Datei fehlt oder ist nicht lesbar."));
+            return Themenfehler(
+                thema, datei.offen() ? QStringLiteral("Die Datei ist leer.")
+                                     : QStringLiteral("Die Datei fehlt oder ist nicht lesbar."));
         bool zahl = false;
         s.AnzahlWoerter = ZahlAmZeilenanfang(ersteZeile, &zahl);
         // A first line without a number counts as 0 words and always gives the first word.
         if (zahl && !(s.AnzahlWoerter >= 1))
             return Themenfehler(
-                thema, QStringLiteral("Die Anzahl der Wörter in der ersten Zeile ist kleiner als 1."));
+                thema,
+                QStringLiteral("Die Anzahl der Wörter in der ersten Zeile ist kleiner als 1."));
         f.setzeText(lbl_anzahl, "Anzahl Wörter: " + Zahltext(s.AnzahlWoerter));
 
         dienste.zufall.neuStarten(dienste.uhr.sekundenSeitMitternacht());

@@ -14,8 +14,7 @@ QString Anzeigeform(const QString& SuchWort);
 class Spiel {
 public:
     Spiel(Spielstand& spielstand, Optionsschalter& optionen, Spielfenster& fenster,
-          Dienste& dienste, const QString& spielerName,
-          std::function<QString()> gewaehltesThema);
+          Dienste& dienste, const QString& spielerName, std::function<QString()> gewaehltesThema);
 
     // laden.cpp: the window's creation, its load, its close request
     void erstellen();

@@ -38,9 +38,9 @@ Form1::Form1(Programm& programm)
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(Pixel(8010), Pixel(3150));
     setCentralWidget(flaeche);
-    auto* titel = new Textlabel(flaeche, QStringLiteral("lbl_dornquist"),
-                                QStringLiteral("Lexivor by Dornquist Software"),
-                                Twips(480, 600, 6990, 570));
+    auto* titel =
+        new Textlabel(flaeche, QStringLiteral("lbl_dornquist"),
+                      QStringLiteral("Lexivor by Dornquist Software"), Twips(480, 600, 6990, 570));
     titel->setFont(ComicSans(20.25, true));
     titel->setzeText(titel->text());
     new Festlabel(flaeche, QStringLiteral("lbl_version"), QStringLiteral("Version V1.0b"),
@@ -62,8 +62,9 @@ void Form1::NameEingeben()
     // Without wort.dat the dialog offers an empty name; the name entered creates the file.
     SpielerName = SpielernamenLesen(d.programmverzeichnis).value_or(QString());
     SpielerName = LetzteAchtZeichen(SpielerName);
-    NamenEingabe = d.eingabe.abfragen(QStringLiteral("Geben sie bitte ihren Namen ein ! (8 Zeichen)"),
-                                      QStringLiteral("Spielername eingeben"), SpielerName);
+    NamenEingabe =
+        d.eingabe.abfragen(QStringLiteral("Geben sie bitte ihren Namen ein ! (8 Zeichen)"),
+                           QStringLiteral("Spielername eingeben"), SpielerName);
     if (NamenEingabe.isEmpty()) {
         NameAbbruch = 1;
         return;

@@ -30,9 +30,9 @@ Form2::Form2(Programm& programm)
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(Pixel(7485), Pixel(5235));
     setCentralWidget(flaeche);
-    auto* titel = new Textlabel(flaeche, QStringLiteral("lbl_dornquist"),
-                                QStringLiteral("Lexivor by Dornquist Software"),
-                                Twips(247, 120, 6990, 570));
+    auto* titel =
+        new Textlabel(flaeche, QStringLiteral("lbl_dornquist"),
+                      QStringLiteral("Lexivor by Dornquist Software"), Twips(247, 120, 6990, 570));
     titel->setFont(ComicSans(20.25, true));
     titel->setzeText(titel->text());
     new Textlabel(flaeche, QStringLiteral("lbl_thema"),

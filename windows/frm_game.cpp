@@ -42,8 +42,8 @@ FrmGame::FrmGame(Programm& programm)
     label(lbl_fehlversuche, Twips(240, 1740, 1410, 345), Comic12());
     knopf(cmd_ende, Twips(4350, 2160, 1215, 375));
     label(lbl_buchstaben, Twips(240, 2280, 1230, 345), Comic12());
-    label(lbl_suchwort, Twips(4905, 3120, 105, 405),
-          Schrift(QStringLiteral("Arial Black"), 14.25), true);
+    label(lbl_suchwort, Twips(4905, 3120, 105, 405), Schrift(QStringLiteral("Arial Black"), 14.25),
+          true);
     knopf(cmd_HighScore, Twips(4170, 3600, 1575, 375));
     for (int i = 0; i < AnzahlBuchstaben; ++i) {
         auto* b = new QPushButton(Buchstabentext(i), this);
@@ -56,15 +56,15 @@ FrmGame::FrmGame(Programm& programm)
     }
     label(lbl_bonus(2), Twips(4455, 5160, 975, 345), Comic12(), true);
     label(lbl_cheat, Twips(0, 5760, 9930, 195), font());
-    auto* restzeit = new Festlabel(this, QStringLiteral("lbl_restzeit"),
-                                   Vorgabe(lbl_restzeit).text.toString(),
-                                   Twips(3510, 6240, 2895, 375));
+    auto* restzeit =
+        new Festlabel(this, QStringLiteral("lbl_restzeit"), Vorgabe(lbl_restzeit).text.toString(),
+                      Twips(3510, 6240, 2895, 375));
     restzeit->setFont(ComicSans(9.75));
     elemente_.at(std::size_t(lbl_restzeit)) = restzeit;
     label(lbl_anzahl, Twips(7440, 6255, 1395, 270), ComicSans(9.75));
 
-    QWidget* reihenfolge[] = {cmd_a_[0], cmd_a_[1], cmd_a_[2], cmd_a_[3], cmd_a_[4],
-                              cmd_a_[5], cmd_a_[6], elemente_[std::size_t(cmd_Start)]};
+    QWidget* reihenfolge[] = {cmd_a_[0], cmd_a_[1], cmd_a_[2], cmd_a_[3],
+                              cmd_a_[4], cmd_a_[5], cmd_a_[6], elemente_[std::size_t(cmd_Start)]};
     for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     QWidget* vorher = elemente_[std::size_t(cmd_Start)];
@@ -83,8 +83,8 @@ FrmGame::FrmGame(Programm& programm)
             this, [this] { spiel_.startKlick(); });
     connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_ende)]), &QPushButton::clicked,
             this, [this] { spiel_.auswertungKlick(); });
-    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_HighScore)]),
-            &QPushButton::clicked, this, [this] { spiel_.highscoreKlick(); });
+    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_HighScore)]), &QPushButton::clicked,
+            this, [this] { spiel_.highscoreKlick(); });
 
     // The reveal key works whichever control has the focus.
     installEventFilter(this);
@@ -96,9 +96,9 @@ FrmGame::FrmGame(Programm& programm)
 
 Textlabel* FrmGame::label(Element element, QRect platz, const QFont& schrift, bool zentriert)
 {
-    auto* l = new Textlabel(this, Vorgabe(element).objektname.toString(), QString(), platz,
-                            zentriert ? Textlabel::Ausrichtung::Mitte
-                                      : Textlabel::Ausrichtung::Links);
+    auto* l =
+        new Textlabel(this, Vorgabe(element).objektname.toString(), QString(), platz,
+                      zentriert ? Textlabel::Ausrichtung::Mitte : Textlabel::Ausrichtung::Links);
     l->setFont(schrift);
     l->setzeText(Vorgabe(element).text.toString());
     elemente_.at(std::size_t(element)) = l;
@@ -196,8 +196,8 @@ bool FrmGame::eventFilter(QObject* objekt, QEvent* ereignis)
     if (art == QEvent::KeyPress || art == QEvent::KeyRelease) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_End) {
-            const auto umschalter = taste->modifiers() &
-                                    (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            const auto umschalter =
+                taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             if (art == QEvent::KeyPress && umschalter == Qt::ShiftModifier)
                 setzeText(Element::lbl_cheat, programm_.spielstand.OriginalWort);
             // a held key repeats as release and press; only the real release counts

@@ -67,7 +67,8 @@ Festlabel::Festlabel(QWidget* eltern, const QString& name, const QString& text, 
 
 void Festlabel::paintEvent(QPaintEvent* ereignis)
 {
-    if (text().contains(u'\n') || fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+    if (text().contains(u'\n') ||
+        fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
         setToolTip({});
         QLabel::paintEvent(ereignis);
         return;

@@ -24,9 +24,9 @@ Highscore::Highscore(Programm& programm)
     setFixedSize(Pixel(8055), Pixel(7320));
     setFont(ComicSans(9.75));
 
-    lbl_Files = new Textlabel(this, QStringLiteral("lbl_Files"),
-                              QStringLiteral("Bitte Highscorefile wählen !"),
-                              Twips(240, 240, 3030, 345));
+    lbl_Files =
+        new Textlabel(this, QStringLiteral("lbl_Files"),
+                      QStringLiteral("Bitte Highscorefile wählen !"), Twips(240, 240, 3030, 345));
     lbl_Files->setFont(ComicSans(12));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));

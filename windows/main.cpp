@@ -16,7 +16,9 @@ int main(int argc, char* argv[])
     Systemzufall zufall;
     Dienste dienste{meldung, eingabe, uhr, zufall, Programmverzeichnis()};
     Programm programm(dienste);
-    programm.beimBeenden = [] { QApplication::exit(0); };
+    programm.beimBeenden = [] {
+        QApplication::exit(0);
+    };
     programm.starten();
     return QApplication::exec();
 }

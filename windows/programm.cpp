@@ -18,8 +18,8 @@ Programm::Programm(Dienste& dienste)
 
 Programm::~Programm()
 {
-    for (QWidget* fenster : std::initializer_list<QWidget*>{form2_, frm_game_, einstellungen_,
-                                                            highscore_})
+    for (QWidget* fenster :
+         std::initializer_list<QWidget*>{form2_, frm_game_, einstellungen_, highscore_})
         delete fenster;
 }
 

@@ -122,9 +122,8 @@ TEST_F(Buchstaben, NurDieEinsBedeutetGrossbuchstaben)
 
 TEST(Gross, NurAbisZWerdenGross)
 {
-    for (const auto& [vorher, nachher] : {std::pair{"ab-ü  z", "AB-ü  Z"},
-                                          {"*ß9Ä", "*ß9Ä"},
-                                          {"", ""}}) {
+    for (const auto& [vorher, nachher] :
+         {std::pair{"ab-ü  z", "AB-ü  Z"}, {"*ß9Ä", "*ß9Ä"}, {"", ""}}) {
         QString text = QString::fromUtf8(vorher);
         Spiel::gross(text);
         EXPECT_EQ(text, QString::fromUtf8(nachher));

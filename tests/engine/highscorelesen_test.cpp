@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rangfall{800, {"900*Erika   ", "800*Anna    ", "700*Fritz   "}},
                       // equal scores stay above the new entry
                       Rangfall{700, {"900*Erika   ", "700*Fritz   ", "700*Anna    "}},
-                      Rangfall{500, {}},
-                      Rangfall{-40, {}}));
+                      Rangfall{500, {}}, Rangfall{-40, {}}));
 
 TEST_F(Highscore, NegativeSummeNurUeberNiedrigeren)
 {
@@ -64,7 +63,8 @@ TEST_F(Highscore, NeuesThemaBeginntAlsKopieDerVorlage)
 
 TEST_F(Highscore, KopieOhnePlatzBleibtDieVorlage)
 {
-    ordner.schreiben("high/default", "5200*Anna    \r\n3800*Bernd   \r\n2500*Clara   \r\nzuviel\r\n");
+    ordner.schreiben("high/default",
+                     "5200*Anna    \r\n3800*Bernd   \r\n2500*Clara   \r\nzuviel\r\n");
     spiel.HighscoreLesen(100);
     EXPECT_EQ(ordner.lesen("high/Tiere"), "5200*Anna    \r\n3800*Bernd   \r\n2500*Clara   \r\n");
     EXPECT_TRUE(meldung.gezeigt.isEmpty());

@@ -45,12 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 8 characters: no hint
         Maskenfall{"elefante", "********", ""},
         // a capital is a different character and stays hidden
-        Maskenfall{"aAaa", "a*aa", "a"},
-        Maskenfall{"e-bass", "e-****", "e"},
-        Maskenfall{"rote beete", "****  *****", ""},
-        Maskenfall{"see-elefant", "***-*******", ""},
-        Maskenfall{"pak choi", "***  ****", ""},
-        Maskenfall{"a", "a", "a"}));
+        Maskenfall{"aAaa", "a*aa", "a"}, Maskenfall{"e-bass", "e-****", "e"},
+        Maskenfall{"rote beete", "****  *****", ""}, Maskenfall{"see-elefant", "***-*******", ""},
+        Maskenfall{"pak choi", "***  ****", ""}, Maskenfall{"a", "a", "a"}));
 
 TEST_F(NeuesWort, StartSchaltetAufWortLaeuft)
 {
@@ -189,8 +186,7 @@ TEST_P(KaputteThemendatei, MeldetUndLaesstDasFensterWieVorher)
 INSTANTIATE_TEST_SUITE_P(
     Themendatei, KaputteThemendatei,
     ::testing::Values(
-        Dateifehler{"fehlt", QByteArray(), "fehlt"},
-        Dateifehler{"leer", "", "leer"},
+        Dateifehler{"fehlt", QByteArray(), "fehlt"}, Dateifehler{"leer", "", "leer"},
         Dateifehler{"anzahlNull", "0\r\nhund\r\n", "kleiner als 1"},
         Dateifehler{"anzahlNegativ", "-3\r\nhund\r\n", "kleiner als 1"},
         Dateifehler{"zuWenigeWoerter", "5\r\nhund\r\nkatze\r\n", "weniger", 0.9},

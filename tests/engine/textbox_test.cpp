@@ -13,10 +13,9 @@ protected:
 
 TEST_F(Textbox, WortNurMitErsterZifferEins)
 {
-    for (const auto& [zeile, text] :
-         {std::pair{"10000", "Schade, Zeit abgelaufen !\n\nhund"},
-          {"01000", "Schade, Zeit abgelaufen !"},
-          {"x1000", "Schade, Zeit abgelaufen !"}}) {
+    for (const auto& [zeile, text] : {std::pair{"10000", "Schade, Zeit abgelaufen !\n\nhund"},
+                                      {"01000", "Schade, Zeit abgelaufen !"},
+                                      {"x1000", "Schade, Zeit abgelaufen !"}}) {
         ordner.zeilen("option.dat", {zeile});
         meldung.gezeigt.clear();
         spiel.textbox("Schade, Zeit abgelaufen !");

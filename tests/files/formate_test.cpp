@@ -19,28 +19,20 @@ class ZahlAmAnfang : public ::testing::TestWithParam<Zahlfall> {};
 TEST_P(ZahlAmAnfang, LiestNurDieZahlVorne)
 {
     bool gefunden = !GetParam().gefunden;
-    EXPECT_EQ(ZahlAmZeilenanfang(QString::fromUtf8(GetParam().zeile), &gefunden),
-              GetParam().wert);
+    EXPECT_EQ(ZahlAmZeilenanfang(QString::fromUtf8(GetParam().zeile), &gefunden), GetParam().wert);
     EXPECT_EQ(gefunden, GetParam().gefunden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formate, ZahlAmAnfang,
-                         ::testing::Values(Zahlfall{"850*Anna    ", 850, true},
-                                           Zahlfall{"-40*Bernd   ", -40, true},
-                                           Zahlfall{"*Clara   ", 0, false},
-                                           Zahlfall{"   77", 77, true},
-                                           Zahlfall{"+12abc", 12, true},
-                                           Zahlfall{"850.5*x", 850.5, true},
-                                           Zahlfall{".5", 0.5, true},
-                                           Zahlfall{"-.25", -0.25, true},
-                                           Zahlfall{"12.*", 12, true},
-                                           Zahlfall{"1e5", 1, true},
-                                           Zahlfall{"1,5", 1, true},
-                                           Zahlfall{"0", 0, true},
-                                           Zahlfall{"- 5", 0, false},
-                                           Zahlfall{".", 0, false},
-                                           Zahlfall{"", 0, false},
-                                           Zahlfall{"Tiere", 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Formate, ZahlAmAnfang,
+    ::testing::Values(Zahlfall{"850*Anna    ", 850, true}, Zahlfall{"-40*Bernd   ", -40, true},
+                      Zahlfall{"*Clara   ", 0, false}, Zahlfall{"   77", 77, true},
+                      Zahlfall{"+12abc", 12, true}, Zahlfall{"850.5*x", 850.5, true},
+                      Zahlfall{".5", 0.5, true}, Zahlfall{"-.25", -0.25, true},
+                      Zahlfall{"12.*", 12, true}, Zahlfall{"1e5", 1, true},
+                      Zahlfall{"1,5", 1, true}, Zahlfall{"0", 0, true}, Zahlfall{"- 5", 0, false},
+                      Zahlfall{".", 0, false}, Zahlfall{"", 0, false},
+                      Zahlfall{"Tiere", 0, false}));
 
 TEST(Formate, UeberlangeZahlWirdUnendlichStattUndefiniert)
 {

@@ -36,17 +36,16 @@ TEST_P(Zeilenenden, EndetAnCrLfCrUndLf)
 
 INSTANTIATE_TEST_SUITE_P(
     Textdatei, Zeilenenden,
-    ::testing::Values(
-        Zeilenfall{"crlf", "eins\r\nzwei\r\n", {"eins", "zwei"}},
-        Zeilenfall{"cr", "eins\rzwei\r", {"eins", "zwei"}},
-        Zeilenfall{"lf", "eins\nzwei\n", {"eins", "zwei"}},
-        Zeilenfall{"gemischt", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        Zeilenfall{"ohneEndeAmSchluss", "eins\r\nzwei", {"eins", "zwei"}},
-        Zeilenfall{"leereZeilen", "\r\n\r\nx\r\n", {"", "", "x"}},
-        // LF CR is a line end and an empty line, not one line end
-        Zeilenfall{"lfCr", "a\n\rb", {"a", "", "b"}},
-        Zeilenfall{"blankAmEndeBleibt", "rote beete \r\n", {"rote beete "}},
-        Zeilenfall{"leer", "", {}}),
+    ::testing::Values(Zeilenfall{"crlf", "eins\r\nzwei\r\n", {"eins", "zwei"}},
+                      Zeilenfall{"cr", "eins\rzwei\r", {"eins", "zwei"}},
+                      Zeilenfall{"lf", "eins\nzwei\n", {"eins", "zwei"}},
+                      Zeilenfall{"gemischt", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                      Zeilenfall{"ohneEndeAmSchluss", "eins\r\nzwei", {"eins", "zwei"}},
+                      Zeilenfall{"leereZeilen", "\r\n\r\nx\r\n", {"", "", "x"}},
+                      // LF CR is a line end and an empty line, not one line end
+                      Zeilenfall{"lfCr", "a\n\rb", {"a", "", "b"}},
+                      Zeilenfall{"blankAmEndeBleibt", "rote beete \r\n", {"rote beete "}},
+                      Zeilenfall{"leer", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Textdatei, CrLfUeberDiePuffergrenzeIstEinZeilenende)

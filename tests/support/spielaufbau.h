@@ -51,5 +51,7 @@ protected:
     Optionsschalter optionen;
     QString spielerName = QStringLiteral("Anna    ");
     QString thema = QStringLiteral("Tiere");
-    Spiel spiel{stand, optionen, fenster, dienste, spielerName, [this] { return thema; }};
+    Spiel spiel{stand, optionen, fenster, dienste, spielerName, [this] {
+                    return thema;
+                }};
 };

@@ -34,13 +34,11 @@ TEST_P(Laden, SetztDieKaestchenAusDerZeile)
     EXPECT_EQ(dialog->Checkbox_groß->isChecked(), GetParam().gross);
 }
 
-INSTANTIATE_TEST_SUITE_P(Einstellungen, Laden,
-                         ::testing::Values(Ladefall{"10000", true, false},
-                                           Ladefall{"01000", false, true},
-                                           Ladefall{"12000", true, false},
-                                           Ladefall{"x1000", false, true},
-                                           Ladefall{"11000", true, true},
-                                           Ladefall{nullptr, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, Laden,
+    ::testing::Values(Ladefall{"10000", true, false}, Ladefall{"01000", false, true},
+                      Ladefall{"12000", true, false}, Ladefall{"x1000", false, true},
+                      Ladefall{"11000", true, true}, Ladefall{nullptr, false, false}));
 
 TEST_F(EinstellungenTest, AufbauWieEntworfen)
 {
@@ -93,7 +91,9 @@ TEST_F(EinstellungenTest, HauptfensterErscheintVorDemSchreiben)
     Einstellungen* dialog = oeffnen();
     dialog->Checkbox_groß->setChecked(true);
     QStringList beimSchreiben;
-    meldung.beimWarnen = [&](const QString&) { beimSchreiben = sichtbareFenster(); };
+    meldung.beimWarnen = [&](const QString&) {
+        beimSchreiben = sichtbareFenster();
+    };
     {
         Schreibsperre sperre; // the failed write shows when it happened
         dialog->optionenOK->click();

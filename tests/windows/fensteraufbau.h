@@ -38,7 +38,10 @@ protected:
     }
 
     // Windows closed during the test go before the program does.
-    ~Fensteraufbau() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    ~Fensteraufbau() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     template <typename T = QWidget> static T* finde(QObject* fenster, const QString& name)
     {

@@ -17,7 +17,10 @@ protected:
         return programm.frm_game();
     }
 
-    QPushButton* knopf(const QString& name) { return finde<QPushButton>(programm.frm_game(), name); }
+    QPushButton* knopf(const QString& name)
+    {
+        return finde<QPushButton>(programm.frm_game(), name);
+    }
     QLabel* label(const QString& name) { return finde<QLabel>(programm.frm_game(), name); }
     QPushButton* buchstabe(QChar c) { return knopf(Buchstabenname(c.unicode() - 'a')); }
 
@@ -99,7 +102,8 @@ TEST_F(Spielfenster, TabReihenfolge)
     erwartet.append("cmd_Start");
     for (int i = 7; i < 26; ++i)
         erwartet.append(Buchstabenname(i));
-    erwartet << "cmd_ende" << "cmd_HighScore";
+    erwartet << "cmd_ende"
+             << "cmd_HighScore";
     EXPECT_EQ(reihe, erwartet);
 }
 
@@ -204,7 +208,8 @@ TEST_F(Spielfenster, SchliessenFragtUndNeinLaesstWeiterspielen)
     EXPECT_EQ(sichtbareFenster(), QStringList{"frm_game"});
     EXPECT_TRUE(f->findChild<QTimer*>("Timer1")->isActive());
     f->close();
-    EXPECT_EQ(meldung.gefragt, (QStringList{"Laufendes Spiel beenden ?", "Laufendes Spiel beenden ?"}));
+    EXPECT_EQ(meldung.gefragt,
+              (QStringList{"Laufendes Spiel beenden ?", "Laufendes Spiel beenden ?"}));
     EXPECT_EQ(sichtbareFenster(), QStringList{"Form1"});
 }
 
@@ -232,8 +237,8 @@ TEST_F(Spielfenster, ZweitesSpielBeginntMitDenTextenDesEntwurfs)
 // the evaluation, the Highscore button and the viewer with the new entry.
 TEST_F(Spielfenster, GanzesSpielDurchDieFenster)
 {
-    ordner.thema("Kurz", {"hund", "katze", "maus", "esel", "kuh", "schaf", "ziege", "affe",
-                          "tiger", "pferd"});
+    ordner.thema("Kurz", {"hund", "katze", "maus", "esel", "kuh", "schaf", "ziege", "affe", "tiger",
+                          "pferd"});
     FrmGame* f = spielen("Kurz");
     QTimer* timer = f->findChild<QTimer*>("Timer1");
     for (int wort = 0; wort < 10; ++wort) {
