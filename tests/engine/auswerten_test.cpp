@@ -6,13 +6,6 @@ using enum Element;
 
 class Buchstaben : public Spielaufbau {
 protected:
-    void spieleWort(const QString& wort)
-    {
-        ordner.thema(thema, {wort});
-        oeffnen();
-        spiel.startKlick();
-    }
-
     // What the window showed while the round-end message was open.
     struct Momentaufnahme {
         QString suchwort, buchstaben;

@@ -78,9 +78,7 @@ TEST_F(Laden, SchliessenMitJaZeigtDasHauptfenster)
 
 TEST_F(Laden, SchliessenMitNeinAendertNichtsAuchNichtDenCountdown)
 {
-    ordner.thema(thema, {"katze"});
-    oeffnen();
-    spiel.startKlick();
+    spieleWort("katze");
     const QString vorher = fenster.text(lbl_suchwort);
     fenster.ereignisse.clear();
 

@@ -6,16 +6,7 @@ namespace {
 
 using enum Element;
 
-class NeuesWort : public Spielaufbau {
-protected:
-    // A topic of this one word, drawn at the first Start.
-    void spieleWort(const QString& wort)
-    {
-        ordner.thema(thema, {wort});
-        oeffnen();
-        spiel.startKlick();
-    }
-};
+class NeuesWort : public Spielaufbau {};
 
 struct Maskenfall {
     const char* wort;

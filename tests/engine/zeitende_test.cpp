@@ -8,9 +8,7 @@ class Countdown : public Spielaufbau {
 protected:
     void SetUp() override
     {
-        ordner.thema(thema, {"kokosnuss"});
-        oeffnen();
-        spiel.startKlick();
+        spieleWort("kokosnuss");
     }
 };
 

@@ -20,6 +20,14 @@ protected:
         spiel.laden();
     }
 
+    // Opens the window on a topic of this one word and presses Start.
+    void spieleWort(const QString& wort)
+    {
+        ordner.thema(thema, {wort});
+        oeffnen();
+        spiel.startKlick();
+    }
+
     // Presses Start with the word at `nummer` (1-based) of a topic of `anzahl` words.
     void starteWort(int nummer, int anzahl)
     {
