@@ -16,8 +16,7 @@ Form1::Form1(Programm& programm)
     setWindowTitle(QStringLiteral("Lexivor by Dornquist Software"));
     Q_INIT_RESOURCE(symbol); // the icon lives in this library, not in the executable
     setWindowIcon(QIcon(QStringLiteral(":/lexivor.png")));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(MitSchliessfeld);
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
     spiel->setObjectName(QStringLiteral("Spiel"));

@@ -15,9 +15,7 @@ Form2::Form2(Programm& programm)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lexivor"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(MitSchliessfeld | Qt::WindowMinimizeButtonHint);
     setFont(ComicSans(9.75, true));
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));

@@ -28,8 +28,7 @@ FrmGame::FrmGame(Programm& programm)
     setObjectName(QStringLiteral("frm_game"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("a"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(MitSchliessfeld);
     setFixedSize(Pixel(9915), Pixel(6630));
 
     label(lbl_auswertung, Twips(4305, 120, 1305, 345), Comic12(), true);

@@ -18,6 +18,12 @@ constexpr QRect Twips(int links, int oben, int breite, int hoehe)
     return {Pixel(links), Pixel(oben), Pixel(breite), Pixel(hoehe)};
 }
 
+// A window's title bar with its close box and window menu, but no minimise or maximise
+// button unless one is added.
+constexpr Qt::WindowFlags MitSchliessfeld = Qt::Window | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint;
+
 // A font by the design's family name; OberflaecheEinrichten maps missing families to free
 // look-alikes.
 QFont Schrift(const QString& familie, double punkte, bool fett = false);

@@ -19,8 +19,7 @@ Highscore::Highscore(Programm& programm)
     setObjectName(QStringLiteral("highscore"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Highscores"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(MitSchliessfeld);
     setFixedSize(Pixel(8055), Pixel(7320));
     setFont(ComicSans(9.75));
 
