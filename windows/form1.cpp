@@ -14,7 +14,7 @@ Form1::Form1(Programm& programm)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lexivor by Dornquist Software"));
-    Q_INIT_RESOURCE(symbol); // the icon lives in this library, not in the executable
+    Q_INIT_RESOURCE(symbol); // the picture is compiled into this library
     setWindowIcon(QIcon(QStringLiteral(":/lexivor.png")));
     setWindowFlags(MitSchliessfeld);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -23,6 +24,9 @@ void OberflaecheEinrichten(QApplication& anwendung)
         QApplication::installTranslator(uebersetzung);
 
     QApplication::setApplicationName(QStringLiteral("Lexivor"));
+    // Windows without an icon of their own show the program's.
+    Q_INIT_RESOURCE(symbol);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lexivor.png")));
     // Windows hand over to each other: between a close and the next show none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,6 +1,7 @@
 #include "qtdienste.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
@@ -43,7 +44,9 @@ std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QStr
     box->setWindowTitle(titel);
     box->setLabelText(aufforderung);
     box->setTextValue(vorgabe);
-    box->setMinimumWidth(MindestBreite + 60);
+    // the box takes its width from its field; the title bar should show the whole title
+    if (auto* feld = box->findChild<QLineEdit*>())
+        feld->setMinimumWidth(MindestBreite + 40);
     return box;
 }
 
