@@ -31,19 +31,19 @@ FrmGame::FrmGame(Programm& programm)
     setWindowFlags(MitSchliessfeld);
     setFixedSize(Pixel(9915), Pixel(6630));
 
-    label(lbl_auswertung, Twips(4305, 120, 1305, 345), Comic12(), true);
-    label(lbl_punkte, Twips(240, 240, 1815, 345), Comic12());
-    label(lbl_spielername, Twips(6960, 240, 1335, 345), Comic12());
-    label(lbl_bonus(0), Twips(4455, 600, 975, 345), Comic12(), true);
-    label(lbl_bonus(1), Twips(4455, 960, 975, 345), Comic12(), true);
-    label(lbl_runde, Twips(240, 1200, 735, 345), Comic12());
-    knopf(cmd_Start, Twips(4350, 1560, 1215, 375))->setDefault(true);
-    label(lbl_fehlversuche, Twips(240, 1740, 1410, 345), Comic12());
-    knopf(cmd_ende, Twips(4350, 2160, 1215, 375));
-    label(lbl_buchstaben, Twips(240, 2280, 1230, 345), Comic12());
-    label(lbl_suchwort, Twips(4905, 3120, 105, 405), Schrift(QStringLiteral("Arial Black"), 14.25),
-          true);
-    knopf(cmd_HighScore, Twips(4170, 3600, 1575, 375));
+    neuesLabel(lbl_auswertung, Twips(4305, 120, 1305, 345), Comic12(), true);
+    neuesLabel(lbl_punkte, Twips(240, 240, 1815, 345), Comic12());
+    neuesLabel(lbl_spielername, Twips(6960, 240, 1335, 345), Comic12());
+    neuesLabel(lbl_bonus(0), Twips(4455, 600, 975, 345), Comic12(), true);
+    neuesLabel(lbl_bonus(1), Twips(4455, 960, 975, 345), Comic12(), true);
+    neuesLabel(lbl_runde, Twips(240, 1200, 735, 345), Comic12());
+    neuerKnopf(cmd_Start, Twips(4350, 1560, 1215, 375))->setDefault(true);
+    neuesLabel(lbl_fehlversuche, Twips(240, 1740, 1410, 345), Comic12());
+    neuerKnopf(cmd_ende, Twips(4350, 2160, 1215, 375));
+    neuesLabel(lbl_buchstaben, Twips(240, 2280, 1230, 345), Comic12());
+    neuesLabel(lbl_suchwort, Twips(4905, 3120, 105, 405),
+               Schrift(QStringLiteral("Arial Black"), 14.25), true);
+    neuerKnopf(cmd_HighScore, Twips(4170, 3600, 1575, 375));
     for (int i = 0; i < AnzahlBuchstaben; ++i) {
         auto* b = new QPushButton(Buchstabentext(i), this);
         b->setObjectName(Buchstabenname(i));
@@ -53,37 +53,31 @@ FrmGame::FrmGame(Programm& programm)
         connect(b, &QPushButton::clicked, this, [this, i] { spiel_.buchstabenKlick(i); });
         cmd_a_.at(std::size_t(i)) = b;
     }
-    label(lbl_bonus(2), Twips(4455, 5160, 975, 345), Comic12(), true);
-    label(lbl_cheat, Twips(0, 5760, 9930, 195), font());
+    neuesLabel(lbl_bonus(2), Twips(4455, 5160, 975, 345), Comic12(), true);
+    neuesLabel(lbl_cheat, Twips(0, 5760, 9930, 195), font());
     auto* restzeit =
         new Festlabel(this, QStringLiteral("lbl_restzeit"), Vorgabe(lbl_restzeit).text.toString(),
                       Twips(3510, 6240, 2895, 375));
     restzeit->setFont(ComicSans(9.75));
     elemente_.at(std::size_t(lbl_restzeit)) = restzeit;
-    label(lbl_anzahl, Twips(7440, 6255, 1395, 270), ComicSans(9.75));
+    neuesLabel(lbl_anzahl, Twips(7440, 6255, 1395, 270), ComicSans(9.75));
 
-    QWidget* reihenfolge[] = {cmd_a_[0], cmd_a_[1], cmd_a_[2], cmd_a_[3],
-                              cmd_a_[4], cmd_a_[5], cmd_a_[6], elemente_[std::size_t(cmd_Start)]};
-    for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+    QList<QWidget*> reihenfolge(cmd_a_.begin(), cmd_a_.begin() + 7);
+    reihenfolge.append(element(cmd_Start));
+    reihenfolge.append(QList<QWidget*>(cmd_a_.begin() + 7, cmd_a_.end()));
+    reihenfolge << element(cmd_ende) << element(cmd_HighScore);
+    for (qsizetype i = 1; i < reihenfolge.size(); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
-    QWidget* vorher = elemente_[std::size_t(cmd_Start)];
-    for (int i = 7; i < AnzahlBuchstaben; ++i)
-        setTabOrder(std::exchange(vorher, cmd_a_.at(std::size_t(i))), cmd_a_.at(std::size_t(i)));
-    setTabOrder(vorher, elemente_[std::size_t(cmd_ende)]);
-    setTabOrder(elemente_[std::size_t(cmd_ende)], elemente_[std::size_t(cmd_HighScore)]);
 
     for (const Elementvorgabe& vorgabe : Elementvorgaben)
-        elemente_.at(std::size_t(vorgabe.element))->setVisible(vorgabe.sichtbar);
+        element(vorgabe.element)->setVisible(vorgabe.sichtbar);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { spiel_.tick(); });
-    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_Start)]), &QPushButton::clicked,
-            this, [this] { spiel_.startKlick(); });
-    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_ende)]), &QPushButton::clicked,
-            this, [this] { spiel_.auswertungKlick(); });
-    connect(static_cast<QPushButton*>(elemente_[std::size_t(cmd_HighScore)]), &QPushButton::clicked,
-            this, [this] { spiel_.highscoreKlick(); });
+    connect(knopf(cmd_Start), &QPushButton::clicked, this, [this] { spiel_.startKlick(); });
+    connect(knopf(cmd_ende), &QPushButton::clicked, this, [this] { spiel_.auswertungKlick(); });
+    connect(knopf(cmd_HighScore), &QPushButton::clicked, this, [this] { spiel_.highscoreKlick(); });
 
     // The reveal key works whichever control has the focus.
     installEventFilter(this);
@@ -93,7 +87,7 @@ FrmGame::FrmGame(Programm& programm)
     spiel_.erstellen();
 }
 
-Textlabel* FrmGame::label(Element element, QRect platz, const QFont& schrift, bool zentriert)
+Textlabel* FrmGame::neuesLabel(Element element, QRect platz, const QFont& schrift, bool zentriert)
 {
     auto* l =
         new Textlabel(this, Vorgabe(element).objektname.toString(), QString(), platz,
@@ -104,7 +98,17 @@ Textlabel* FrmGame::label(Element element, QRect platz, const QFont& schrift, bo
     return l;
 }
 
-QPushButton* FrmGame::knopf(Element element, QRect platz)
+QWidget* FrmGame::element(Element e) const
+{
+    return elemente_.at(std::size_t(e));
+}
+
+QPushButton* FrmGame::knopf(Element e) const
+{
+    return static_cast<QPushButton*>(element(e));
+}
+
+QPushButton* FrmGame::neuerKnopf(Element element, QRect platz)
 {
     auto* b = new QPushButton(Vorgabe(element).text.toString(), this);
     b->setObjectName(Vorgabe(element).objektname.toString());
@@ -116,12 +120,12 @@ QPushButton* FrmGame::knopf(Element element, QRect platz)
 void FrmGame::laden()
 {
     spiel_.laden();
-    elemente_[std::size_t(Element::cmd_Start)]->setFocus();
+    element(Element::cmd_Start)->setFocus();
 }
 
 void FrmGame::setzeText(Element element, const QString& text)
 {
-    QWidget* w = elemente_.at(std::size_t(element));
+    QWidget* w = this->element(element);
     if (auto* l = dynamic_cast<Textlabel*>(w))
         l->setzeText(text);
     else if (auto* f = dynamic_cast<QLabel*>(w))
@@ -132,7 +136,7 @@ void FrmGame::setzeText(Element element, const QString& text)
 
 QString FrmGame::text(Element element) const
 {
-    QWidget* w = elemente_.at(std::size_t(element));
+    QWidget* w = this->element(element);
     if (auto* l = dynamic_cast<QLabel*>(w))
         return l->text();
     return static_cast<QPushButton*>(w)->text();
@@ -140,7 +144,7 @@ QString FrmGame::text(Element element) const
 
 void FrmGame::setzeSichtbar(Element element, bool sichtbar)
 {
-    elemente_.at(std::size_t(element))->setVisible(sichtbar);
+    this->element(element)->setVisible(sichtbar);
 }
 
 void FrmGame::setzeBuchstabeSichtbar(int index, bool sichtbar)

@@ -39,8 +39,11 @@ protected:
     void reject() override {}
 
 private:
-    Textlabel* label(Element element, QRect platz, const QFont& schrift, bool zentriert = false);
-    QPushButton* knopf(Element element, QRect platz);
+    Textlabel* neuesLabel(Element element, QRect platz, const QFont& schrift,
+                          bool zentriert = false);
+    QPushButton* neuerKnopf(Element element, QRect platz);
+    QWidget* element(Element e) const;
+    QPushButton* knopf(Element e) const;
 
     Programm& programm_;
     std::array<QWidget*, Elementvorgaben.size()> elemente_{};
