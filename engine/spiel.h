@@ -9,8 +9,8 @@
 // The masked word as the window shows it: every blank doubled.
 QString Anzeigeform(const QString& SuchWort);
 
-// The rules of one game, played on the game window. Each procedure keeps the name it has
-// in the game's design; the file named after it holds its steps.
+// The rules of one game, played on the game window. The procedures are grouped by step of
+// the game, one file a step, as the comments below say.
 class Spiel {
 public:
     Spiel(Spielstand& spielstand, Optionsschalter& optionen, Spielfenster& fenster,

@@ -24,7 +24,7 @@ constexpr Qt::WindowFlags MitSchliessfeld = Qt::Window | Qt::CustomizeWindowHint
                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                             Qt::WindowCloseButtonHint;
 
-// A font by the design's family name; OberflaecheEinrichten maps missing families to free
+// A font by the family name the game asks for; OberflaecheEinrichten maps missing families to free
 // look-alikes.
 QFont Schrift(const QString& familie, double punkte, bool fett = false);
 QFont ComicSans(double punkte, bool fett = false);

@@ -11,7 +11,7 @@
 
 void OberflaecheEinrichten(QApplication& anwendung)
 {
-    // Free fonts close in width and weight to the design's ones, for systems without them.
+    // Free fonts close in width and weight to the game's own, for systems without them.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Open Sans Extrabold"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
