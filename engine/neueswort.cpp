@@ -97,17 +97,18 @@ QString Spiel::neueswort(int AnzahlRunden)
         const double r = dienste.zufall.ziehen();
         const double nummer = std::floor((s.AnzahlWoerter - 1 + 1) * r + 1);
 
-        const QString zuWenige =
-            Themenfehler(thema, QStringLiteral("Die Datei enthält weniger Wörter, als ihre erste "
-                                               "Zeile angibt."));
+        const auto zuWenige = [&] {
+            return Themenfehler(thema, QStringLiteral("Die Datei enthält weniger Wörter, als "
+                                                      "ihre erste Zeile angibt."));
+        };
         if (!(nummer <= std::numeric_limits<int>::max()))
-            return zuWenige;
+            return zuWenige();
         s.Wortnummer = int(nummer);
         for (int i = 1; i < s.Wortnummer; ++i)
             if (!datei.zeileUeberspringen())
-                return zuWenige;
+                return zuWenige();
         if (!datei.zeileLesen(s.OriginalWort))
-            return zuWenige;
+            return zuWenige();
     }
 
     const int laenge = int(s.OriginalWort.size());
