@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a distribution would (programs in /usr/games, hardening
+# flags, stripped), checks it with lintian and then checks what it holds.
+set -euo pipefail
+quelle=$1
+ordner=$2
+version=$3
+# 1 when the project has the topic tool.
+mit_thema=$4
+
+for werkzeug in cmake cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian appstreamcli readelf; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug missing" >&2; exit 1; }
+done
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fehler=0
+falsch() {
+    echo "FEHLER: $*"
+    fehler=1
+}
+
+# The package's version: the project's, with the revision of the newest changelog entry.
+paketversion=$(dpkg-parsechangelog -l "$quelle/dist/changelog" -S Version)
+[[ $paketversion == "$version"-* ]] ||
+    falsch "dist/changelog: newest entry $paketversion is not a revision of $version"
+
+cmake -S "$quelle" -B "$ordner" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DLEXIVOR_DEBIAN=ON \
+    "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now"
+cmake --build "$ordner" -j"$(nproc)"
+rm -rf "$ordner/pakete"
+(cd "$ordner" && cpack -G DEB -B "$ordner/pakete")
+
+paket=$ordner/pakete/lexivor_${paketversion}_$(dpkg --print-architecture).deb
+[ -f "$paket" ] || { echo "no package $paket:"; ls -l "$ordner/pakete"; exit 1; }
+echo "Paket: $paket"
+
+# Control fields
+feld() { dpkg-deb -f "$paket" "$1"; }
+[ "$(feld Package)" = lexivor ] || falsch "Package: $(feld Package)"
+[ "$(feld Version)" = "$paketversion" ] || falsch "Version: $(feld Version)"
+[ "$(feld Section)" = games ] || falsch "Section: $(feld Section)"
+[ "$(feld Priority)" = optional ] || falsch "Priority: $(feld Priority)"
+[[ $(feld Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || falsch "Maintainer: $(feld Maintainer)"
+[ -n "$(feld Homepage)" ] || falsch "no Homepage"
+abhaengig=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
+for noetig in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-comic-neue \
+    fonts-open-sans fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins; do
+    grep -qx "$noetig" <<<"$abhaengig" || falsch "Depends lacks $noetig: $(feld Depends)"
+done
+[ "$(feld Recommends)" = qt6-wayland ] || falsch "Recommends: $(feld Recommends)"
+beschreibung=$(feld Description)
+[ "$(wc -l <<<"$beschreibung")" -ge 3 ] || falsch "Description without extended text"
+
+# Owners and modes: root only; folders and programs 0755, all else 0644.
+while read -r rechte besitzer _ _ _ pfad _; do
+    case $pfad in
+        */) soll=drwxr-xr-x ;;
+        ./usr/games/*) soll=-rwxr-xr-x ;;
+        *) soll=-rw-r--r-- ;;
+    esac
+    [ "$rechte" = "$soll" ] || falsch "$pfad has $rechte, expected $soll"
+    [ "$besitzer" = root/root ] || falsch "$pfad belongs to $besitzer"
+done < <(dpkg-deb -c "$paket")
+
+# Layout
+wurzel=$arbeit/wurzel
+dpkg-deb -x "$paket" "$wurzel"
+dateien=(
+    usr/games/lexivor
+    usr/share/lexivor/high/default
+    usr/share/lexivor/wort.dat
+    usr/share/applications/de.dornquist.Lexivor.desktop
+    usr/share/metainfo/de.dornquist.Lexivor.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/de.dornquist.Lexivor.svg
+    usr/share/man/man6/lexivor.6.gz
+    usr/share/doc/lexivor/copyright
+    usr/share/doc/lexivor/changelog.Debian.gz
+    usr/share/lintian/overrides/lexivor
+)
+for groesse in 16 22 24 32 48 64 128 256; do
+    dateien+=("usr/share/icons/hicolor/${groesse}x${groesse}/apps/de.dornquist.Lexivor.png")
+done
+for thema in "$quelle"/data/Dat/*; do
+    dateien+=("usr/share/lexivor/Dat/$(basename "$thema")")
+    cmp -s "$thema" "$wurzel/usr/share/lexivor/Dat/$(basename "$thema")" ||
+        falsch "topic $(basename "$thema") differs from data/"
+done
+if [ "$mit_thema" = 1 ]; then
+    dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz)
+fi
+for datei in "${dateien[@]}"; do
+    [ -f "$wurzel/$datei" ] || falsch "$datei missing"
+done
+for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/doc/lexivor/*.gz; do
+    gzip -t "$gepackt" || falsch "$gepackt is no gzip file"
+done
+[ ! -e "$wurzel/usr/bin" ] || falsch "usr/bin in the package: $(ls "$wurzel/usr/bin")"
+
+# Hardening that the flags bring: read-only relocations, bound at start.
+programm=$wurzel/usr/games/lexivor
+readelf -lW "$programm" | grep -q GNU_RELRO || falsch "lexivor without RELRO"
+readelf -dW "$programm" | grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' || falsch "lexivor not bound at start"
+readelf -SW "$programm" | grep -q '\.symtab' && falsch "lexivor not stripped"
+
+# Metainfo, desktop entry and icons as the software centres read them from the tree.
+appstreamcli validate-tree --no-net --no-color "$wurzel" || falsch "appstreamcli validate-tree"
+
+# The program answers --version without any display.
+ausgabe=$(cd "$arbeit" && env -i PATH=/usr/bin:/bin HOME="$arbeit" LANG=C.UTF-8 \
+    timeout 30 "$programm" --version 2>&1) && status=0 || status=$?
+echo "lexivor --version: $ausgabe"
+[ "$status" -eq 0 ] || falsch "lexivor --version ended with $status"
+grep -Fwq "$version" <<<"$ausgabe" || falsch "lexivor --version does not print $version"
+
+# lintian last: the slowest. Errors and warnings fail; info tags are shown.
+lintian --fail-on error,warning --display-info "$paket" || falsch "lintian"
+
+exit $fehler
