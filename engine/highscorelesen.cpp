@@ -5,85 +5,118 @@
 #include "files/textdatei.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+// How long to wait for another running copy of the game that updates the same table.
+constexpr int Sperrfrist = 3000;
+
+bool gibtEintrag(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
 
 void Spiel::HighscoreLesen(float Gesamtpunkte)
 {
     const QString P = Highscoredatei(dienste.programmverzeichnis, f.caption());
     // Stays 0 unless the table is rewritten.
     s.HighscoreEintrag = 0;
-
-    auto zeilen = ZeilenLesen(P, 3);
-    if (!zeilen) {
-        // The topic has no table yet: it starts as a copy of the template, once.
-        if (!tabelleAusVorlageAnlegen(P))
-            return;
-        zeilen = ZeilenLesen(P, 3);
-        if (!zeilen) {
-            dienste.meldung.warnen(
-                QStringLiteral("Die Highscoreliste \"%1\" kann nicht gelesen werden.").arg(P));
+    {
+        // Two running copies of the game share the table: the read, the ranking and the
+        // write of one must not interleave with those of the other.
+        QDir().mkpath(Highscoreverzeichnis(dienste.programmverzeichnis));
+        QLockFile sperre(Sperrdatei(P));
+        // A folder where no lock can be made takes no table either: the write below tells.
+        if (!sperre.tryLock(Sperrfrist) && sperre.error() == QLockFile::LockFailedError) {
+            dienste.probleme.melden(
+                P, QStringLiteral("Die Highscoreliste \"%1\" wird gerade von einem anderen "
+                                  "laufenden Spiel geändert.\nSie bleibt, wie sie war.")
+                       .arg(P));
             return;
         }
-    }
-    for (int i = 1; i <= 3; ++i) {
-        if (i <= zeilen->size()) {
-            s.HsZeile(i) = zeilen->at(i - 1);
-            s.HsPunkte(i) = ZahlAmZeilenanfang(s.HsZeile(i));
-            s.HsName(i) = LetzteAchtZeichen(s.HsZeile(i));
+        // Only a table that is not there at all is made from the template: one that cannot be
+        // read still holds the entries of the players.
+        if (!gibtEintrag(P) && !tabelleAusVorlageAnlegen(P))
+            return;
+        const Zeilen gelesen = ZeilenLesen(P, 3);
+        if (!gelesen.gelesen()) {
+            dienste.probleme.melden(
+                P, QStringLiteral("Die Highscoreliste \"%1\" kann nicht gelesen werden.\n%2\n"
+                                  "Sie bleibt, wie sie war.")
+                       .arg(P, Lesefehler(gelesen.zustand)));
+            return;
+        }
+        const QStringList& zeilen = gelesen.zeilen;
+        for (int i = 1; i <= 3; ++i) {
+            if (i <= zeilen.size()) {
+                s.HsZeile(i) = zeilen.at(i - 1);
+                s.HsPunkte(i) = ZahlAmZeilenanfang(s.HsZeile(i));
+                s.HsName(i) = LetzteAchtZeichen(s.HsZeile(i));
+            } else {
+                // A table cut short: the missing places are empty.
+                s.HsZeile(i).clear();
+                s.HsPunkte(i) = 0;
+                s.HsName(i) = QString(Namenslaenge, u' ');
+            }
+        }
+
+        if (Gesamtpunkte > s.HsPunkte(1)) {
+            s.HsPunkte(3) = s.HsPunkte(2);
+            s.HsPunkte(2) = s.HsPunkte(1);
+            s.HsPunkte(1) = Gesamtpunkte;
+            s.HsName(3) = s.HsName(2);
+            s.HsName(2) = s.HsName(1);
+            s.HsName(1) = SpielerName;
+        } else if (Gesamtpunkte > s.HsPunkte(2)) {
+            s.HsPunkte(3) = s.HsPunkte(2);
+            s.HsPunkte(2) = Gesamtpunkte;
+            s.HsName(3) = s.HsName(2);
+            s.HsName(2) = SpielerName;
+        } else if (Gesamtpunkte > s.HsPunkte(3)) {
+            s.HsPunkte(3) = Gesamtpunkte;
+            s.HsName(3) = SpielerName;
         } else {
-            // A table cut short: the missing places are empty.
-            s.HsZeile(i).clear();
-            s.HsPunkte(i) = 0;
-            s.HsName(i) = QString(Namenslaenge, u' ');
+            dienste.probleme.behoben(P);
+            return;
         }
-    }
 
-    if (Gesamtpunkte > s.HsPunkte(1)) {
-        s.HsPunkte(3) = s.HsPunkte(2);
-        s.HsPunkte(2) = s.HsPunkte(1);
-        s.HsPunkte(1) = Gesamtpunkte;
-        s.HsName(3) = s.HsName(2);
-        s.HsName(2) = s.HsName(1);
-        s.HsName(1) = SpielerName;
-    } else if (Gesamtpunkte > s.HsPunkte(2)) {
-        s.HsPunkte(3) = s.HsPunkte(2);
-        s.HsPunkte(2) = Gesamtpunkte;
-        s.HsName(3) = s.HsName(2);
-        s.HsName(2) = SpielerName;
-    } else if (Gesamtpunkte > s.HsPunkte(3)) {
-        s.HsPunkte(3) = Gesamtpunkte;
-        s.HsName(3) = SpielerName;
-    } else {
-        return;
+        QStringList tabelle;
+        for (int i = 1; i <= 3; ++i)
+            tabelle.append(Tabellenzeile(s.HsPunkte(i), s.HsName(i)));
+        if (!ZeilenSchreiben(P, tabelle)) {
+            dienste.probleme.melden(
+                P, QStringLiteral("Die Highscoreliste \"%1\" kann nicht geschrieben werden.\n"
+                                  "Sie bleibt, wie sie war.")
+                       .arg(P));
+            return;
+        }
+        dienste.probleme.behoben(P);
+        s.HighscoreEintrag = 1;
     }
-
-    QStringList tabelle;
-    for (int i = 1; i <= 3; ++i)
-        tabelle.append(Tabellenzeile(s.HsPunkte(i), s.HsName(i)));
-    if (!ZeilenSchreiben(P, tabelle)) {
-        dienste.meldung.warnen(
-            QStringLiteral("Die Highscoreliste \"%1\" kann nicht geschrieben werden.\n"
-                           "Sie bleibt, wie sie war.")
-                .arg(P));
-        return;
-    }
-    s.HighscoreEintrag = 1;
+    // The lock is gone before the box waits for the player.
     dienste.meldung.zeigen(QStringLiteral("Sehr gut ! Eintrag in die Highscoreliste !"));
 }
 
 bool Spiel::tabelleAusVorlageAnlegen(const QString& tabelle)
 {
-    QDir().mkpath(Highscoreverzeichnis(dienste.programmverzeichnis));
     const QString T = Vorlagedatei(dienste.programmverzeichnis);
-    const auto vorlage = ZeilenLesen(T, 3);
-    if (!vorlage || vorlage->size() < 3) {
-        dienste.meldung.warnen(
-            QStringLiteral("Die Vorlage \"%1\" fehlt oder hat keine drei Zeilen.\n"
-                           "Für dieses Thema kann keine Highscoreliste angelegt werden.")
-                .arg(T));
+    const Zeilen vorlage = ZeilenLesen(T, 3);
+    if (!vorlage.gelesen() || vorlage.zeilen.size() < 3) {
+        dienste.probleme.melden(
+            T, QStringLiteral("Die Vorlage \"%1\" fehlt oder hat keine drei Zeilen.\n"
+                              "Für dieses Thema kann keine Highscoreliste angelegt werden.")
+                   .arg(T));
         return false;
     }
-    if (!ZeilenSchreiben(tabelle, *vorlage)) {
-        dienste.meldung.warnen(
+    dienste.probleme.behoben(T);
+    if (!ZeilenSchreiben(tabelle, vorlage.zeilen)) {
+        dienste.probleme.melden(
+            tabelle,
             QStringLiteral("Die Highscoreliste \"%1\" kann nicht angelegt werden.").arg(tabelle));
         return false;
     }

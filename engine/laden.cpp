@@ -23,7 +23,7 @@ void Spiel::erstellen()
 void Spiel::laden()
 {
     using enum Element;
-    const QString Optionszeile = OptionszeileLesen(dienste.programmverzeichnis, dienste.meldung);
+    const QString Optionszeile = OptionszeileLesen(dienste);
     optionen.Grossbuchstaben = float(ZweiterWert(Optionszeile));
     s.SpielBeendet = 0;
     s.Gesamtpunkte = 0;

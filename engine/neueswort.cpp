@@ -3,26 +3,16 @@
 #include "files/formate.h"
 #include "files/pfade.h"
 #include "files/textdatei.h"
+#include "files/themendatei.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
-
-// Longer words would not fit the window.
-constexpr int LaengstesWort = 100;
-// Words shorter than this show their first letter from the start.
-constexpr int HinweisUnter = 8;
 
 QString Themenfehler(const QString& thema, const QString& problem)
 {
     return QStringLiteral("Mit der Themen-Datei \"%1\" kann nicht gespielt werden:\n%2")
         .arg(thema, problem);
-}
-
-bool istKleinbuchstabe(QChar c)
-{
-    return c >= u'a' && c <= u'z';
 }
 
 } // namespace
@@ -76,54 +66,35 @@ QString Spiel::neueswort(int AnzahlRunden)
     s.Zeitlimit = 121;
 
     const QString thema = gewaehltesThema();
+    if (const auto fehler = Namensfehler(thema))
+        return Themenfehler(thema, *fehler);
     {
         // Read afresh from the start for every word.
         Lesedatei datei(Themendatei(dienste.programmverzeichnis, thema));
+        const auto lesefehler = [&](const QString& sonst) {
+            return Themenfehler(thema, datei.offen() ? sonst : Lesefehler(datei.zustand()));
+        };
         QString ersteZeile;
         if (!datei.zeileLesen(ersteZeile))
-            return Themenfehler(
-                thema, datei.offen() ? QStringLiteral("Die Datei ist leer.")
-                                     : QStringLiteral("Die Datei fehlt oder ist nicht lesbar."));
-        bool zahl = false;
-        s.AnzahlWoerter = ZahlAmZeilenanfang(ersteZeile, &zahl);
-        // A first line without a number counts as 0 words and always gives the first word.
-        if (zahl && !(s.AnzahlWoerter >= 1))
-            return Themenfehler(
-                thema,
-                QStringLiteral("Die Anzahl der Wörter in der ersten Zeile ist kleiner als 1."));
+            return lesefehler(LeereDatei);
+        // A first line without a number counts as 0 words, and 0 always draws the first word.
+        s.AnzahlWoerter = ZahlAmZeilenanfang(ersteZeile);
+        if (const auto fehler = Anzahlfehler(s.AnzahlWoerter))
+            return Themenfehler(thema, *fehler);
         f.setzeText(lbl_anzahl, "Anzahl Wörter: " + Zahltext(s.AnzahlWoerter));
 
-        dienste.zufall.neuStarten(dienste.uhr.sekundenSeitMitternacht());
-        const double r = dienste.zufall.ziehen();
-        const double nummer = std::floor((s.AnzahlWoerter - 1 + 1) * r + 1);
-
-        const auto zuWenige = [&] {
-            return Themenfehler(thema, QStringLiteral("Die Datei enthält weniger Wörter, als "
-                                                      "ihre erste Zeile angibt."));
-        };
+        dienste.zufall.neuStarten(float(dienste.uhr.sekundenSeitMitternacht()));
+        const double nummer = Wortnummer(s.AnzahlWoerter, dienste.zufall.ziehen());
         if (!(nummer <= std::numeric_limits<int>::max()))
-            return zuWenige();
+            return Themenfehler(thema, ZuWenigeWoerter);
         s.Wortnummer = int(nummer);
-        for (int i = 1; i < s.Wortnummer; ++i)
-            if (!datei.zeileUeberspringen())
-                return zuWenige();
-        if (!datei.zeileLesen(s.OriginalWort))
-            return zuWenige();
+        if (!datei.zeilenUeberspringen(s.Wortnummer - 1) || !datei.zeileLesen(s.OriginalWort))
+            return lesefehler(ZuWenigeWoerter);
     }
+    if (const auto fehler = Wortfehler(s.OriginalWort, s.Wortnummer + 1))
+        return Themenfehler(thema, *fehler);
 
     const int laenge = int(s.OriginalWort.size());
-    const QString zeile = QString::number(s.Wortnummer + 1);
-    if (laenge == 0)
-        return Themenfehler(thema, QStringLiteral("Zeile %1 ist leer.").arg(zeile));
-    if (laenge > LaengstesWort)
-        return Themenfehler(thema, QStringLiteral("Das Wort in Zeile %1 ist länger als %2 Zeichen.")
-                                       .arg(zeile)
-                                       .arg(LaengstesWort));
-    if (laenge < HinweisUnter && !istKleinbuchstabe(s.OriginalWort[0]))
-        return Themenfehler(thema, QStringLiteral("Das Wort in Zeile %1 beginnt nicht mit einem "
-                                                  "Kleinbuchstaben von a bis z.")
-                                       .arg(zeile));
-
     s.SuchWort = QString(laenge, u'*');
     if (laenge < HinweisUnter) {
         s.SuchWort[0] = s.OriginalWort[0];

@@ -52,7 +52,7 @@ public:
     void HighscoreLesen(float Gesamtpunkte);
 
 private:
-    float sekundenUebrig(float jetzt) const;
+    float sekundenUebrig(double jetzt) const;
     void zeigeFalscheBuchstaben(int anzahl);
     void zeigeFehlversuche();
     void spielende();

@@ -39,8 +39,10 @@ struct Spielstand {
     Dreierliste<QString> HsName;
     int Wortnummer = 0;
     Dreierliste<double> HsPunkte;
-    float Startzeit = 0;
-    float Tickzeit = 0;
+    // The clock readings in double precision: in single precision a reading late in the day
+    // is up to 8 ms off, and the first tick could find less than a second gone.
+    double Startzeit = 0;
+    double Tickzeit = 0;
     double AnzahlWoerter = 0;
     float WortGeschafft = 0;
     float Zeitlimit = 0;

@@ -5,7 +5,7 @@
 
 void Spiel::textbox(QString boxtext)
 {
-    const QString Optionszeile = OptionszeileLesen(dienste.programmverzeichnis, dienste.meldung);
+    const QString Optionszeile = OptionszeileLesen(dienste);
     optionen.ZeigeWort = Optionszeile.startsWith(u'1') ? 1 : 0;
     f.setzeTimer(false);
     if (optionen.ZeigeWort == 1)

@@ -5,13 +5,13 @@
 #include <cmath>
 
 namespace {
-constexpr float SekundenProTag = 86400;
+constexpr double SekundenProTag = 86400;
 }
 
 // Whole seconds left of the running word, rounded down.
-float Spiel::sekundenUebrig(float jetzt) const
+float Spiel::sekundenUebrig(double jetzt) const
 {
-    float vergangen = jetzt - s.Startzeit;
+    double vergangen = jetzt - s.Startzeit;
     // The clock starts again at 0 at midnight.
     if (vergangen < 0)
         vergangen += SekundenProTag;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // The services of the platform that wait for the player or vary from run to run. The
@@ -31,8 +32,9 @@ public:
 class Uhr {
 public:
     virtual ~Uhr() = default;
-    // Seconds since midnight, with fraction.
-    virtual float sekundenSeitMitternacht() = 0;
+    // Seconds since midnight, with fraction. In double precision: late in the day a float
+    // moves in steps of up to 8 ms, enough to make a whole second look shorter.
+    virtual double sekundenSeitMitternacht() = 0;
 };
 
 class Zufall {
@@ -43,10 +45,30 @@ public:
     virtual double ziehen() = 0;
 };
 
+// Tells the player of a problem with a file once: while it stays, the game goes on without
+// repeating it at every word; when it was solved and comes back, it is told again.
+class Dateiprobleme {
+public:
+    explicit Dateiprobleme(Meldungsdienst& meldung)
+        : meldung_(meldung)
+    {
+    }
+
+    // Shows the warning unless this very problem of this file was told and has not gone since.
+    void melden(const QString& datei, const QString& text);
+    // The file works again.
+    void behoben(const QString& datei);
+
+private:
+    Meldungsdienst& meldung_;
+    QHash<QString, QString> offen_;
+};
+
 struct Dienste {
     Meldungsdienst& meldung;
     Eingabedienst& eingabe;
     Uhr& uhr;
     Zufall& zufall;
     QString programmverzeichnis;
+    Dateiprobleme probleme{meldung};
 };

@@ -15,8 +15,10 @@ bool istZiffer(QChar c)
 
 template <typename Zahl> QString kuerzesteForm(Zahl zahl)
 {
-    if (zahl == 0)
-        zahl = 0; // no "-0"
+    if (zahl == 0 || std::isnan(zahl))
+        zahl = 0; // no "-0", no "nan"
+    else if (std::isinf(zahl))
+        zahl = std::copysign(std::numeric_limits<Zahl>::max(), zahl); // no "inf" in a file
     char puffer[400];
     const auto [ende, fehler] =
         std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed);
@@ -30,7 +32,7 @@ template <typename Zahl> QString kuerzesteForm(Zahl zahl)
 double ZahlAmZeilenanfang(QStringView zeile, bool* gefunden)
 {
     qsizetype i = 0;
-    while (i < zeile.size() && (zeile[i] == u' ' || zeile[i] == u'\t'))
+    while (i < zeile.size() && zeile[i] == u' ')
         ++i;
     bool negativ = false;
     if (i < zeile.size() && (zeile[i] == u'+' || zeile[i] == u'-'))
@@ -58,8 +60,10 @@ double ZahlAmZeilenanfang(QStringView zeile, bool* gefunden)
 
     double wert = 0;
     const auto ergebnis = std::from_chars(text.constData(), text.constData() + text.size(), wert);
+    // An edited table may hold more digits than a double takes: the largest finite value
+    // keeps such a score at the top without writing "inf" back.
     if (ergebnis.ec == std::errc::result_out_of_range)
-        wert = ganzteilNichtNull ? std::numeric_limits<double>::infinity() : 0.0;
+        wert = ganzteilNichtNull ? std::numeric_limits<double>::max() : 0.0;
     return negativ ? -wert : wert;
 }
 

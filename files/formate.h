@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// The number at the start of a line: blanks skipped, an optional sign, digits and an
-// optional "." with more digits; reading stops at the first character that cannot
+// The number at the start of a line: blanks (not tabs) skipped, an optional sign, digits and
+// an optional "." with more digits; reading stops at the first character that cannot
 // continue the number. 0 when the line starts with no number; `gefunden` tells the two
-// zeros apart.
+// zeros apart. Always finite: a number beyond a double reads as the largest one.
 double ZahlAmZeilenanfang(QStringView zeile, bool* gefunden = nullptr);
 
 // A number in its shortest decimal form: no blanks, "-" before negative values, no

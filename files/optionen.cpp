@@ -5,17 +5,12 @@
 
 namespace {
 
-bool brauchbareZeileLesen(const QString& pfad, QString& zeile)
+bool brauchbar(const QString& zeile)
 {
-    const auto zeilen = ZeilenLesen(pfad, 1);
-    if (!zeilen || zeilen->isEmpty())
-        return false;
-    const QString& erste = zeilen->front();
-    if (erste.size() < 2 || erste[1] < u'0' || erste[1] > u'9')
-        return false;
-    zeile = erste;
-    return true;
+    return zeile.size() >= 2 && zeile[1] >= u'0' && zeile[1] <= u'9';
 }
+
+const QString OhneOptionen = QStringLiteral("Das Spiel läuft ohne die beiden Optionen weiter.");
 
 } // namespace
 
@@ -24,29 +19,46 @@ bool OptionenAnlegen(const QString& programmverzeichnis)
     return ZeilenSchreiben(Optionsdatei(programmverzeichnis), {Standardoptionen});
 }
 
-QString OptionszeileLesen(const QString& programmverzeichnis, Meldungsdienst& meldung)
+QString OptionszeileLesen(Dienste& dienste)
 {
-    const QString pfad = Optionsdatei(programmverzeichnis);
-    QString zeile;
-    if (brauchbareZeileLesen(pfad, zeile))
-        return zeile;
-    if (OptionenAnlegen(programmverzeichnis) && brauchbareZeileLesen(pfad, zeile))
-        return zeile;
-    meldung.warnen(QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht angelegt werden.\n"
-                                  "Das Spiel läuft ohne die beiden Optionen weiter.")
-                       .arg(pfad));
-    return Standardoptionen;
+    const QString pfad = Optionsdatei(dienste.programmverzeichnis);
+    Zeilen gelesen = ZeilenLesen(pfad, 1);
+    const bool leer = gelesen.gelesen() && gelesen.zeilen.isEmpty();
+    if (gelesen.zustand == Lesedatei::Zustand::Fehlt || leer) {
+        if (!OptionenAnlegen(dienste.programmverzeichnis)) {
+            dienste.probleme.melden(
+                pfad, QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht angelegt werden.\n")
+                              .arg(pfad) +
+                          OhneOptionen);
+            return Standardoptionen;
+        }
+        gelesen = ZeilenLesen(pfad, 1);
+    }
+    if (!gelesen.gelesen()) {
+        dienste.probleme.melden(
+            pfad, QStringLiteral("Die Einstellungsdatei \"%1\" kann nicht gelesen werden.\n%2\n")
+                          .arg(pfad, Lesefehler(gelesen.zustand)) +
+                      OhneOptionen);
+        return Standardoptionen;
+    }
+    dienste.probleme.behoben(pfad);
+    if (gelesen.zeilen.isEmpty() || !brauchbar(gelesen.zeilen.front()))
+        return Standardoptionen;
+    return gelesen.zeilen.front();
 }
 
-bool OptionszeileSchreiben(const QString& programmverzeichnis, const QString& zeile,
-                           Meldungsdienst& meldung)
+bool OptionszeileSchreiben(Dienste& dienste, const QString& zeile)
 {
-    const QString pfad = Optionsdatei(programmverzeichnis);
-    if (ZeilenSchreiben(pfad, {zeile}))
+    const QString pfad = Optionsdatei(dienste.programmverzeichnis);
+    if (ZeilenSchreiben(pfad, {zeile})) {
+        dienste.probleme.behoben(pfad);
         return true;
-    meldung.warnen(QStringLiteral("Die Einstellungen können nicht in \"%1\" gespeichert werden.\n"
-                                  "Die bisherigen Einstellungen bleiben erhalten.")
-                       .arg(pfad));
+    }
+    // Told at every try: the player pressed the button and expects the options stored.
+    dienste.meldung.warnen(
+        QStringLiteral("Die Einstellungen können nicht in \"%1\" gespeichert werden.\n"
+                       "Die bisherigen Einstellungen bleiben erhalten.")
+            .arg(pfad));
     return false;
 }
 

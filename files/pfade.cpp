@@ -45,3 +45,9 @@ QString Vorlagedatei(const QString& programmverzeichnis)
 {
     return Highscoredatei(programmverzeichnis, QStringLiteral("default"));
 }
+
+QString Sperrdatei(const QString& tabelle)
+{
+    const QFileInfo info(tabelle);
+    return info.path() + "/." + info.fileName() + ".lock";
+}

@@ -1,13 +1,22 @@
 #include "systemdienste.h"
 
 #include <QCoreApplication>
-#include <QTime>
 
 #include <bit>
+#include <chrono>
+#include <ctime>
 
-float Systemuhr::sekundenSeitMitternacht()
+double Systemuhr::sekundenSeitMitternacht()
 {
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    // Finer than milliseconds: a tick and the press before it are read from the same clock,
+    // and a whole second between them must not look shorter by a rounding.
+    using namespace std::chrono;
+    const auto jetzt = system_clock::now();
+    const std::time_t sekunden = system_clock::to_time_t(jetzt);
+    std::tm ortszeit{};
+    localtime_r(&sekunden, &ortszeit);
+    const duration<double> bruchteil = jetzt - system_clock::from_time_t(sekunden);
+    return ortszeit.tm_hour * 3600.0 + ortszeit.tm_min * 60.0 + ortszeit.tm_sec + bruchteil.count();
 }
 
 void Systemzufall::neuStarten(float saat)

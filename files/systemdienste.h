@@ -6,7 +6,7 @@
 
 class Systemuhr : public Uhr {
 public:
-    float sekundenSeitMitternacht() override;
+    double sekundenSeitMitternacht() override;
 };
 
 class Systemzufall : public Zufall {

@@ -1,21 +1,91 @@
 #include "textdatei.h"
 
+#include "zeichensatz.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
 constexpr qsizetype Puffergroesse = 64 * 1024;
+// Skipping looks at this many bytes at once, so the compiler can count them in parallel.
+constexpr qsizetype Stueck = 64;
+
+bool istEnde(char c)
+{
+    return c == '\r' || c == '\n';
 }
 
-Lesedatei::Lesedatei(const QString& pfad)
-    : datei_(pfad)
+// The line ends among n bytes: every CR, and every LF that does not follow a CR. The byte
+// before p was a CR when `nachCr`.
+int zeilenenden(const char* p, qsizetype n, bool nachCr)
 {
-    datei_.open(QIODevice::ReadOnly);
+    int anzahl = (p[0] == '\r') + (p[0] == '\n' && !nachCr);
+    for (qsizetype i = 1; i < n; ++i)
+        anzahl += (p[i] == '\r') + (p[i] == '\n' && p[i - 1] != '\r');
+    return anzahl;
+}
+
+Lesedatei::Zustand ZustandNachFehler(int fehler)
+{
+    switch (fehler) {
+    case ENOENT:
+    case ENOTDIR:
+        return Lesedatei::Zustand::Fehlt;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return Lesedatei::Zustand::KeineDatei;
+    default:
+        return Lesedatei::Zustand::NichtLesbar;
+    }
+}
+
+} // namespace
+
+Lesedatei::Lesedatei(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    datei_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (datei_ < 0) {
+        zustand_ = ZustandNachFehler(errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(datei_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        zustand_ = Zustand::KeineDatei;
+        ::close(datei_);
+        datei_ = -1;
+        return;
+    }
+    zustand_ = Zustand::Offen;
+    puffer_.resize(std::clamp<qsizetype>(info.st_size + 1, 256, Puffergroesse));
+}
+
+Lesedatei::~Lesedatei()
+{
+    if (datei_ >= 0)
+        ::close(datei_);
 }
 
 bool Lesedatei::nachfuellen()
 {
-    puffer_.resize(Puffergroesse);
-    const qint64 gelesen = datei_.read(puffer_.data(), Puffergroesse);
-    puffer_.resize(gelesen > 0 ? gelesen : 0);
+    if (puffer_.size() < Puffergroesse && ende_ == puffer_.size())
+        puffer_.resize(Puffergroesse); // the file grew since it was opened
+    ssize_t gelesen;
+    do
+        gelesen = ::read(datei_, puffer_.data(), size_t(puffer_.size()));
+    while (gelesen < 0 && errno == EINTR);
+    if (gelesen < 0)
+        zustand_ = Zustand::NichtLesbar;
     pos_ = 0;
+    ende_ = gelesen > 0 ? gelesen : 0;
     return gelesen > 0;
 }
 
@@ -24,30 +94,35 @@ bool Lesedatei::naechsteZeile(QByteArray* ziel)
     if (!offen())
         return false;
     bool etwasGelesen = false;
+    qsizetype laenge = 0;
     for (;;) {
-        if (pos_ == puffer_.size() && !nachfuellen())
-            return etwasGelesen;
+        if (pos_ == ende_ && !nachfuellen())
+            return etwasGelesen && offen();
+        const char* daten = puffer_.constData();
         if (lfNachCr_) {
             lfNachCr_ = false;
-            if (puffer_[pos_] == '\n') {
+            if (daten[pos_] == '\n') {
                 ++pos_;
                 continue;
             }
         }
-        const char* anfang = puffer_.constData() + pos_;
-        const char* ende = puffer_.constData() + puffer_.size();
-        const char* p = anfang;
-        while (p != ende && *p != '\r' && *p != '\n')
-            ++p;
+        const char* anfang = daten + pos_;
+        const char* ende = daten + ende_;
+        const char* p = std::find_if(anfang, ende, istEnde);
+        laenge += p - anfang;
+        if (laenge > LaengsteZeile) {
+            zustand_ = Zustand::ZeileZuLang;
+            return false;
+        }
         if (ziel)
             ziel->append(anfang, p - anfang);
         if (p == ende) {
             etwasGelesen = true;
-            pos_ = puffer_.size();
+            pos_ = ende_;
             continue;
         }
         lfNachCr_ = *p == '\r';
-        pos_ = p - puffer_.constData() + 1;
+        pos_ = p - daten + 1;
         return true;
     }
 }
@@ -57,7 +132,7 @@ bool Lesedatei::zeileLesen(QString& zeile)
     zeile_.resize(0);
     if (!naechsteZeile(&zeile_))
         return false;
-    zeile = dekodierer_.decode(zeile_);
+    zeile = AusWindows1252(zeile_);
     return true;
 }
 
@@ -66,15 +141,93 @@ bool Lesedatei::zeileUeberspringen()
     return naechsteZeile(nullptr);
 }
 
+bool Lesedatei::zeilenUeberspringen(qint64 anzahl)
+{
+    // Counts the line ends of whole pieces of the buffer and looks at single bytes only in
+    // the piece where the last line to pass over ends. `laufend` is the length of the line
+    // the read is in, to stop at an overlong one as zeileLesen does.
+    qsizetype laufend = 0;
+    const auto zuLang = [&] {
+        zustand_ = Zustand::ZeileZuLang;
+        return false;
+    };
+    while (anzahl > 0) {
+        if (!offen())
+            return false;
+        if (pos_ == ende_ && !nachfuellen())
+            // a last line without its end counts as a line
+            return offen() && laufend > 0 && anzahl == 1;
+        const char* daten = puffer_.constData();
+        bool nachCr = lfNachCr_;
+        while (pos_ < ende_ && anzahl > 0) {
+            const qsizetype n = std::min(Stueck, ende_ - pos_);
+            const char* p = daten + pos_;
+            const int enden = zeilenenden(p, n, nachCr);
+            if (enden < anzahl) {
+                anzahl -= enden;
+                if (enden == 0) {
+                    laufend += n - (nachCr && p[0] == '\n');
+                } else {
+                    // the line that was running ends in this piece, and of the lines that
+                    // begin in it only the last runs on
+                    laufend += std::find_if(p, p + n, istEnde) - p;
+                    if (laufend > LaengsteZeile)
+                        return zuLang();
+                    qsizetype letztes = n - 1;
+                    while (!istEnde(p[letztes]))
+                        --letztes;
+                    laufend = n - 1 - letztes;
+                }
+                if (laufend > LaengsteZeile)
+                    return zuLang();
+                nachCr = p[n - 1] == '\r';
+                pos_ += n;
+                continue;
+            }
+            // the end of the last line to pass over lies in this piece
+            for (qsizetype i = 0;; ++i) {
+                const bool lfNachCr = p[i] == '\n' && nachCr;
+                const bool ende = p[i] == '\r' || (p[i] == '\n' && !nachCr);
+                nachCr = p[i] == '\r';
+                if (!ende) {
+                    laufend += lfNachCr ? 0 : 1;
+                    continue;
+                }
+                if (laufend > LaengsteZeile)
+                    return zuLang();
+                laufend = 0;
+                if (--anzahl == 0) {
+                    pos_ += i + 1;
+                    break;
+                }
+            }
+        }
+        lfNachCr_ = nachCr;
+    }
+    return true;
+}
+
+bool Ersetzbar(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
+        return false;
+    return S_ISREG(info.st_mode);
+}
+
 Schreibdatei::Schreibdatei(const QString& pfad)
     : datei_(pfad)
 {
-    datei_.open(QIODevice::WriteOnly);
+    if (Ersetzbar(pfad))
+        datei_.open(QIODevice::WriteOnly);
 }
 
 void Schreibdatei::zeileSchreiben(const QString& zeile)
 {
-    inhalt_ += kodierer_.encode(zeile);
+    inhalt_ += NachWindows1252(zeile);
     inhalt_ += "\r\n";
 }
 
@@ -91,16 +244,15 @@ bool Schreibdatei::schliessen()
     return datei_.commit();
 }
 
-std::optional<QStringList> ZeilenLesen(const QString& pfad, int hoechstens)
+Zeilen ZeilenLesen(const QString& pfad, int hoechstens)
 {
     Lesedatei datei(pfad);
-    if (!datei.offen())
-        return std::nullopt;
-    QStringList zeilen;
+    Zeilen ergebnis;
     QString zeile;
-    while (zeilen.size() < hoechstens && datei.zeileLesen(zeile))
-        zeilen.append(zeile);
-    return zeilen;
+    while (ergebnis.zeilen.size() < hoechstens && datei.zeileLesen(zeile))
+        ergebnis.zeilen.append(zeile);
+    ergebnis.zustand = datei.zustand();
+    return ergebnis;
 }
 
 bool ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
@@ -109,4 +261,22 @@ bool ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
     for (const QString& zeile : zeilen)
         datei.zeileSchreiben(zeile);
     return datei.schliessen();
+}
+
+QString Lesefehler(Lesedatei::Zustand zustand)
+{
+    switch (zustand) {
+    case Lesedatei::Zustand::Offen:
+        break;
+    case Lesedatei::Zustand::Fehlt:
+        return QStringLiteral("Die Datei fehlt.");
+    case Lesedatei::Zustand::KeineDatei:
+        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+    case Lesedatei::Zustand::NichtLesbar:
+        return QStringLiteral("Die Datei ist nicht lesbar.");
+    case Lesedatei::Zustand::ZeileZuLang:
+        return QStringLiteral("Die Datei hat eine Zeile mit mehr als %1 Zeichen.")
+            .arg(LaengsteZeile);
+    }
+    return {};
 }

@@ -1,44 +1,68 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
-
-#include <optional>
 
 // Plain text files as the game keeps them: 8-bit Windows-1252 on disk, QString in memory.
 
-// Reads a file line by line from its start. A line ends at CR (an LF directly after it is
-// skipped) or at a lone LF, so files saved by Linux editors read the same; the last line
-// may lack its end.
+// No line of the game's files comes anywhere near this. A longer one means the file is no
+// file of the game, and the read ends before the line can eat the memory.
+constexpr qsizetype LaengsteZeile = 64 * 1024;
+
+// Reads a regular file line by line from its start. A line ends at CR (an LF directly after
+// it is skipped) or at a lone LF, so files saved by Linux editors read the same; the last line
+// may lack its end. Devices, pipes and folders are never read: they may not end, or block.
 class Lesedatei {
 public:
-    explicit Lesedatei(const QString& pfad);
+    enum class Zustand {
+        Offen,
+        Fehlt,
+        KeineDatei, // a folder, a device, a pipe
+        NichtLesbar,
+        ZeileZuLang,
+    };
 
-    bool offen() const { return datei_.isOpen(); }
-    // false at the end of the file; zeile is left alone then.
+    explicit Lesedatei(const QString& pfad);
+    ~Lesedatei();
+    Lesedatei(const Lesedatei&) = delete;
+    Lesedatei& operator=(const Lesedatei&) = delete;
+
+    bool offen() const { return zustand_ == Zustand::Offen; }
+    // Why the file cannot be read, or since when it cannot be read further.
+    Zustand zustand() const { return zustand_; }
+
+    // false at the end of the file or when the read failed (zustand() tells); zeile is left
+    // alone then.
     bool zeileLesen(QString& zeile);
     // Like zeileLesen, without decoding the line: cheap for lines nobody looks at.
     bool zeileUeberspringen();
+    // Passes over this many lines at the speed of the disk; false when the file ends before.
+    bool zeilenUeberspringen(qint64 anzahl);
 
 private:
     bool naechsteZeile(QByteArray* ziel);
     bool nachfuellen();
 
-    QFile datei_;
+    int datei_ = -1;
+    Zustand zustand_ = Zustand::Fehlt;
     QByteArray puffer_;
     qsizetype pos_ = 0;
+    qsizetype ende_ = 0;
+    // The last byte before the buffer was a CR: an LF at its start is no line end of its own.
     bool lfNachCr_ = false;
     QByteArray zeile_;
-    QStringDecoder dekodierer_{"windows-1252"};
 };
 
+// Whether a writer may replace what the path names: nothing yet, a regular file, or a link
+// to a regular file. Anything else (a folder, a device, a pipe, a dangling link) is left
+// alone, as writing would replace it with a file.
+bool Ersetzbar(const QString& pfad);
+
 // Writes a whole file. The new content replaces the old one only when schliessen()
-// succeeds: a failed write or a crash in between leaves the old file whole.
+// succeeds: a failed write or a crash in between leaves the old file whole. A link to a
+// regular file is written through.
 class Schreibdatei {
 public:
     explicit Schreibdatei(const QString& pfad);
@@ -51,12 +75,21 @@ public:
 
 private:
     QSaveFile datei_;
-    QStringEncoder kodierer_{"windows-1252"};
     QByteArray inhalt_;
 };
 
-// The first lines of a file, at most `hoechstens`; nothing when it cannot be opened.
-std::optional<QStringList> ZeilenLesen(const QString& pfad, int hoechstens);
+// The first lines of a file, at most `hoechstens`, and how the read ended: Offen when it
+// went well, even if the file has fewer lines.
+struct Zeilen {
+    Lesedatei::Zustand zustand = Lesedatei::Zustand::Fehlt;
+    QStringList zeilen;
+
+    bool gelesen() const { return zustand == Lesedatei::Zustand::Offen; }
+};
+Zeilen ZeilenLesen(const QString& pfad, int hoechstens);
 
 // Replaces the file with the given lines; false when that failed and the old file stays.
 bool ZeilenSchreiben(const QString& pfad, const QStringList& zeilen);
+
+// Why a file could not be read, as a German sentence for a message.
+QString Lesefehler(Lesedatei::Zustand zustand);

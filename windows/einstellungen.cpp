@@ -2,14 +2,13 @@
 
 #include "files/optionen.h"
 #include "gestaltung.h"
-#include "programm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
 
-Einstellungen::Einstellungen(Programm& programm)
-    : programm_(programm)
+Einstellungen::Einstellungen(Dienste& dienste)
+    : dienste_(dienste)
 {
     setObjectName(QStringLiteral("einstellungen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,8 +37,7 @@ Einstellungen::Einstellungen(Programm& programm)
 
 void Einstellungen::laden()
 {
-    const QString zeile =
-        OptionszeileLesen(programm_.dienste.programmverzeichnis, programm_.dienste.meldung);
+    const QString zeile = OptionszeileLesen(dienste_);
     const QString ersterWert = zeile.left(1);
     CheckBox_wortzeigen->setChecked(ersterWert == "1");
     const int zweiterWert = ZweiterWert(zeile);
@@ -48,18 +46,21 @@ void Einstellungen::laden()
 
 void Einstellungen::speichern()
 {
-    programm_.hauptfensterZeigen();
+    verlassen_ = true;
+    emit verlassen();
     const int ersterWert = CheckBox_wortzeigen->isChecked() ? 1 : 0;
     const int zweiterWert = Checkbox_groß->isChecked() ? 1 : 0;
     const QString zeile = QString::number(ersterWert) + QString::number(zweiterWert) + "000";
-    OptionszeileSchreiben(programm_.dienste.programmverzeichnis, zeile, programm_.dienste.meldung);
+    OptionszeileSchreiben(dienste_, zeile);
     close();
 }
 
 void Einstellungen::closeEvent(QCloseEvent* ereignis)
 {
     ereignis->accept();
-    programm_.hauptfensterZeigen();
+    if (!verlassen_)
+        emit verlassen();
+    verlassen_ = true;
 }
 
 void Einstellungen::reject()

@@ -2,21 +2,26 @@
 
 #include <QDialog>
 
-class Programm;
+struct Dienste;
 class QCheckBox;
 class QPushButton;
 
 // The settings dialog: two check boxes stored in option.dat.
 class Einstellungen : public QDialog {
+    Q_OBJECT
 public:
-    explicit Einstellungen(Programm& programm);
+    explicit Einstellungen(Dienste& dienste);
 
     QCheckBox* CheckBox_wortzeigen;
     QCheckBox* Checkbox_groß;
     QPushButton* optionenOK;
 
+signals:
+    // The dialog is left: by its button, before the options are written, or closed by the
+    // platform without storing anything.
+    void verlassen();
+
 protected:
-    // Closed by the platform without the button: back to the main window, nothing stored.
     void closeEvent(QCloseEvent* ereignis) override;
     void reject() override;
 
@@ -24,5 +29,6 @@ private:
     void laden();
     void speichern();
 
-    Programm& programm_;
+    Dienste& dienste_;
+    bool verlassen_ = false;
 };

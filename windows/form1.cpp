@@ -1,21 +1,20 @@
 #include "form1.h"
 
+#include "files/dienste.h"
 #include "files/formate.h"
 #include "files/spielername.h"
 #include "gestaltung.h"
-#include "programm.h"
+#include "symbol.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenuBar>
 
-Form1::Form1(Programm& programm)
-    : programm_(programm)
+Form1::Form1(Dienste& dienste)
+    : dienste_(dienste)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lexivor by Dornquist Software"));
-    Q_INIT_RESOURCE(symbol); // the picture is compiled into this library
-    setWindowIcon(QIcon(QStringLiteral(":/lexivor.png")));
+    setWindowIcon(Programmsymbol());
     setWindowFlags(MitSchliessfeld);
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
@@ -29,10 +28,10 @@ Form1::Form1(Programm& programm)
     };
     eintrag("Neu", [this] { neu(); });
     trennlinie("Trennlinie");
-    eintrag("Optionen", [this] { programm_.einstellungenOeffnen(); });
-    eintrag("Highscores", [this] { programm_.highscoresOeffnen(); });
+    eintrag("Optionen", [this] { emit optionenGewaehlt(); });
+    eintrag("Highscores", [this] { emit highscoresGewaehlt(); });
     trennlinie("Trennlinie1");
-    eintrag("Ende", [this] { programm_.beenden(); });
+    eintrag("Ende", [this] { emit endeGewaehlt(); });
 
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(Pixel(8010), Pixel(3150));
@@ -42,7 +41,8 @@ Form1::Form1(Programm& programm)
                       QStringLiteral("Lexivor by Dornquist Software"), Twips(480, 600, 6990, 570));
     titel->setFont(ComicSans(20.25, true));
     titel->setzeText(titel->text());
-    new Festlabel(flaeche, QStringLiteral("lbl_version"), QStringLiteral("Version V1.0b"),
+    new Festlabel(flaeche, QStringLiteral("lbl_version"),
+                  QStringLiteral("Version V%1b").arg(QStringLiteral(LEXIVOR_VERSION)),
                   Twips(6240, 1200, 1335, 270));
     setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
 }
@@ -52,18 +52,19 @@ void Form1::neu()
     NameEingeben();
     if (NameAbbruch == 1)
         return;
-    programm_.themenwahlZeigen();
+    emit themenwahlGewuenscht();
 }
 
 void Form1::NameEingeben()
 {
-    Dienste& d = programm_.dienste;
     // Without wort.dat the dialog offers an empty name; the name entered creates the file.
-    SpielerName = SpielernamenLesen(d.programmverzeichnis).value_or(QString());
-    SpielerName = LetzteAchtZeichen(SpielerName);
-    NamenEingabe =
-        d.eingabe.abfragen(QStringLiteral("Geben sie bitte ihren Namen ein ! (8 Zeichen)"),
-                           QStringLiteral("Spielername eingeben"), SpielerName);
+    SpielerName = SpielernamenLesen(dienste_.programmverzeichnis).value_or(QString());
+    // What the player is offered, types or pastes is cleaned before anything else sees it:
+    // a line break or a character the file cannot hold would break the high score table.
+    SpielerName = NameBereinigen(LetzteAchtZeichen(SpielerName));
+    NamenEingabe = NameBereinigen(
+        dienste_.eingabe.abfragen(QStringLiteral("Geben sie bitte ihren Namen ein ! (8 Zeichen)"),
+                                  QStringLiteral("Spielername eingeben"), SpielerName));
     if (NamenEingabe.isEmpty()) {
         NameAbbruch = 1;
         return;
@@ -72,11 +73,11 @@ void Form1::NameEingeben()
     if (NamenEingabe == SpielerName)
         return;
     SpielerName = (NamenEingabe + QString(9, u' ')).left(Namenslaenge);
-    SpielernamenSchreiben(d.programmverzeichnis, SpielerName, d.meldung);
+    SpielernamenSchreiben(dienste_.programmverzeichnis, SpielerName, dienste_.meldung);
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis)
 {
     ereignis->accept();
-    programm_.beenden();
+    emit endeGewaehlt();
 }

@@ -2,12 +2,13 @@
 
 #include <QMainWindow>
 
-class Programm;
+struct Dienste;
 
 // The main window: the program starts here and every other window returns here.
 class Form1 : public QMainWindow {
+    Q_OBJECT
 public:
-    explicit Form1(Programm& programm);
+    explicit Form1(Dienste& dienste);
 
     // Asks for the player's name, offering the last one from wort.dat.
     void NameEingeben();
@@ -16,11 +17,19 @@ public:
     QString NamenEingabe;
     int NameAbbruch = 0;
 
+signals:
+    // "Neu" with a name: the topic chooser is wanted.
+    void themenwahlGewuenscht();
+    void optionenGewaehlt();
+    void highscoresGewaehlt();
+    // "Ende", or the window closed: the program ends.
+    void endeGewaehlt();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void neu();
 
-    Programm& programm_;
+    Dienste& dienste_;
 };

@@ -1,16 +1,15 @@
 #include "form2.h"
 
+#include "files/dateiliste.h"
+#include "files/dienste.h"
 #include "files/pfade.h"
 #include "gestaltung.h"
-#include "programm.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QListWidget>
 #include <QMenuBar>
 
-Form2::Form2(Programm& programm)
-    : programm_(programm)
+Form2::Form2(Dienste& dienste)
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,17 +32,22 @@ Form2::Form2(Programm& programm)
                       QStringLiteral("Lexivor by Dornquist Software"), Twips(247, 120, 6990, 570));
     titel->setFont(ComicSans(20.25, true));
     titel->setzeText(titel->text());
-    new Textlabel(flaeche, QStringLiteral("lbl_thema"),
-                  QStringLiteral("Bitte Themen-Datei auswählen:"), Twips(2257, 840, 3000, 285));
+    auto* thema =
+        new Textlabel(flaeche, QStringLiteral("lbl_thema"),
+                      QStringLiteral("Bitte Themen-Datei auswählen:"), Twips(2257, 840, 3000, 285));
 
     File1 = new QListWidget(flaeche);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips(2287, 1320, 2895, 3225));
     File1->setToolTip(QStringLiteral("Doppel-Klick auf gewünschtes Thema"));
-    File1->addItems(QDir(Themenverzeichnis(programm_.dienste.programmverzeichnis))
-                        .entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // A screen reader announces the list by the label above it.
+    thema->setBuddy(File1);
+    File1->setAccessibleName(thema->text());
+    // Every entry is one line of the same font: the list need not measure each one.
+    File1->setUniformItemSizes(true);
+    File1->addItems(Dateiliste(Themenverzeichnis(dienste.programmverzeichnis)));
     connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* eintrag) { programm_.spielOeffnen(eintrag->text()); });
+            [this](QListWidgetItem* eintrag) { emit themaGewaehlt(eintrag->text()); });
     setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
 }
 
@@ -56,5 +60,5 @@ QString Form2::gewaehlteDatei() const
 void Form2::closeEvent(QCloseEvent* ereignis)
 {
     ereignis->accept();
-    programm_.themenwahlGeschlossen();
+    emit geschlossen();
 }

@@ -1,8 +1,6 @@
 #include "frm_game.h"
 
-#include "form1.h"
 #include "gestaltung.h"
-#include "programm.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,11 +16,11 @@ QFont Comic12()
 
 } // namespace
 
-FrmGame::FrmGame(Programm& programm)
-    : programm_(programm)
+FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& dienste,
+                 const QString& spielerName, std::function<QString()> gewaehltesThema)
+    : spielstand_(spielstand)
     , Timer1(new QTimer(this))
-    , spiel_(programm.spielstand, programm.optionen, *this, programm.dienste,
-             programm.form1().SpielerName, [&programm] { return programm.gewaehltesThema(); })
+    , spiel_(spielstand, optionen, *this, dienste, spielerName, std::move(gewaehltesThema))
 {
     using enum Element;
     setObjectName(QStringLiteral("frm_game"));
@@ -74,6 +72,9 @@ FrmGame::FrmGame(Programm& programm)
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    // A coarse timer may fire up to 5 % early, and a first tick before the whole second
+    // would show 120 seconds left instead of 119.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { spiel_.tick(); });
     connect(knopf(cmd_Start), &QPushButton::clicked, this, [this] { spiel_.startKlick(); });
     connect(knopf(cmd_ende), &QPushButton::clicked, this, [this] { spiel_.auswertungKlick(); });
@@ -172,12 +173,12 @@ void FrmGame::schliessen()
 
 void FrmGame::hauptfensterZeigen()
 {
-    programm_.hauptfensterZeigen();
+    emit zurueckZumHauptfenster();
 }
 
 void FrmGame::highscoresZeigen()
 {
-    programm_.highscoresOeffnen();
+    emit highscoresGewaehlt();
 }
 
 void FrmGame::closeEvent(QCloseEvent* ereignis)
@@ -202,7 +203,7 @@ bool FrmGame::eventFilter(QObject* objekt, QEvent* ereignis)
             const auto umschalter =
                 taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             if (art == QEvent::KeyPress && umschalter == Qt::ShiftModifier)
-                setzeText(Element::lbl_cheat, programm_.spielstand.OriginalWort);
+                setzeText(Element::lbl_cheat, spielstand_.OriginalWort);
             // a held key repeats as release and press; only the real release counts
             else if (art == QEvent::KeyRelease && !taste->isAutoRepeat())
                 setzeText(Element::lbl_cheat, QStringLiteral(" "));

@@ -7,15 +7,19 @@
 
 #include <array>
 
-class Programm;
+struct Dienste;
 class QPushButton;
 class QTimer;
 class Textlabel;
 
 // The game window: the controls the rules write to, and the key that reveals the word.
 class FrmGame : public QDialog, public Spielfenster {
+    Q_OBJECT
 public:
-    explicit FrmGame(Programm& programm);
+    // The game state, the options and the player's name outlive the window; the topic is
+    // asked for at every word.
+    FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& dienste,
+            const QString& spielerName, std::function<QString()> gewaehltesThema);
 
     // Sets the counters of a new game; runs at every opening, before the window is shown.
     void laden();
@@ -32,6 +36,12 @@ public:
     void hauptfensterZeigen() override;
     void highscoresZeigen() override;
 
+signals:
+    // Left with Yes to the closing question.
+    void zurueckZumHauptfenster();
+    // Left through the Highscore button.
+    void highscoresGewaehlt();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -45,7 +55,7 @@ private:
     QWidget* element(Element e) const;
     QPushButton* knopf(Element e) const;
 
-    Programm& programm_;
+    const Spielstand& spielstand_;
     std::array<QWidget*, Elementvorgaben.size()> elemente_{};
     std::array<QPushButton*, AnzahlBuchstaben> cmd_a_{};
     QTimer* Timer1;

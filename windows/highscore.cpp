@@ -1,20 +1,20 @@
 #include "highscore.h"
 
+#include "files/dateiliste.h"
+#include "files/dienste.h"
 #include "files/formate.h"
 #include "files/pfade.h"
 #include "files/textdatei.h"
 #include "gestaltung.h"
-#include "programm.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <cmath>
 
-Highscore::Highscore(Programm& programm)
-    : programm_(programm)
+Highscore::Highscore(Dienste& dienste)
+    : dienste_(dienste)
 {
     setObjectName(QStringLiteral("highscore"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,24 +50,21 @@ Highscore::Highscore(Programm& programm)
     setTabOrder(lbl_zurück, File1);
 
     connect(lbl_zurück, &QPushButton::clicked, this, &QWidget::close);
+    // Only a click shows a table: the focus alone, which makes an entry current, does not.
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* eintrag) { dateiZeigen(eintrag->text()); });
-    connect(File1, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (!name.isEmpty())
-            dateiZeigen(name);
-    });
 
-    File1->addItems(QDir(Highscoreverzeichnis(programm_.dienste.programmverzeichnis))
-                        .entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->setUniformItemSizes(true);
+    File1->addItems(Dateiliste(Highscoreverzeichnis(dienste_.programmverzeichnis)));
     lbl_Files->setzeText(QStringLiteral("Bitte Highscorefile auswählen"));
     lbl_zurück->setFocus();
 }
 
 void Highscore::dateiZeigen(const QString& name)
 {
-    const QString pfad = Highscoredatei(programm_.dienste.programmverzeichnis, name);
+    const QString pfad = Highscoredatei(dienste_.programmverzeichnis, name);
     // A file that is missing or short shows the lines it has, the rest stays empty.
-    const QStringList zeilen = ZeilenLesen(pfad, 3).value_or(QStringList());
+    const QStringList zeilen = ZeilenLesen(pfad, 3).zeilen;
     QStringList punkte;
     QStringList namen;
     for (int i = 1; i <= 3; ++i) {
@@ -86,5 +83,5 @@ void Highscore::dateiZeigen(const QString& name)
 void Highscore::closeEvent(QCloseEvent* ereignis)
 {
     ereignis->accept();
-    programm_.hauptfensterZeigen();
+    emit geschlossen();
 }

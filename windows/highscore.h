@@ -4,16 +4,17 @@
 
 #include <QWidget>
 
+struct Dienste;
 class Festlabel;
-class Programm;
 class QListWidget;
 class QPushButton;
 class Textlabel;
 
 // The high score viewer: any table of the folder "high", the template included.
 class Highscore : public QWidget {
+    Q_OBJECT
 public:
-    explicit Highscore(Programm& programm);
+    explicit Highscore(Dienste& dienste);
 
     // Shows the three places of a table, best first.
     void dateiZeigen(const QString& name);
@@ -21,11 +22,15 @@ public:
     QListWidget* File1;
     QPushButton* lbl_zurück;
 
+signals:
+    // Left by "&Fertig" or the close box.
+    void geschlossen();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    Programm& programm_;
+    Dienste& dienste_;
     Textlabel* lbl_Files;
     Festlabel* lbl_temp1;
     Festlabel* lbl_tempscore;

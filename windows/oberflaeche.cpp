@@ -1,10 +1,10 @@
 #include "oberflaeche.h"
 
 #include "gestaltung.h"
+#include "symbol.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,8 +25,7 @@ void OberflaecheEinrichten(QApplication& anwendung)
 
     QApplication::setApplicationName(QStringLiteral("Lexivor"));
     // Windows without an icon of their own show the program's.
-    Q_INIT_RESOURCE(symbol);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lexivor.png")));
+    QApplication::setWindowIcon(Programmsymbol());
     // Windows hand over to each other: between a close and the next show none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -12,8 +12,12 @@
 
 Programm::Programm(Dienste& dienste)
     : dienste(dienste)
-    , form1_(std::make_unique<Form1>(*this))
+    , form1_(std::make_unique<Form1>(dienste))
 {
+    QObject::connect(form1_.get(), &Form1::themenwahlGewuenscht, [this] { themenwahlZeigen(); });
+    QObject::connect(form1_.get(), &Form1::optionenGewaehlt, [this] { einstellungenOeffnen(); });
+    QObject::connect(form1_.get(), &Form1::highscoresGewaehlt, [this] { highscoresOeffnen(); });
+    QObject::connect(form1_.get(), &Form1::endeGewaehlt, [this] { beenden(); });
 }
 
 Programm::~Programm()
@@ -49,8 +53,12 @@ void Programm::themenwahlZeigen()
             QStringLiteral("Der Ordner mit den Themen-Dateien fehlt:\n%1").arg(ordner));
         return;
     }
-    if (!form2_)
-        form2_ = new Form2(*this);
+    if (!form2_) {
+        form2_ = new Form2(dienste);
+        QObject::connect(form2_, &Form2::themaGewaehlt,
+                         [this](const QString& thema) { spielOeffnen(thema); });
+        QObject::connect(form2_, &Form2::geschlossen, [this] { themenwahlGeschlossen(); });
+    }
     anzeigen(form2_);
     form2_->setWindowTitle(QStringLiteral("Lexivor"));
     form1_->hide();
@@ -66,7 +74,10 @@ void Programm::themenwahlGeschlossen()
 void Programm::spielOeffnen(const QString& thema)
 {
     form2_->hide();
-    frm_game_ = new FrmGame(*this);
+    frm_game_ = new FrmGame(spielstand, optionen, dienste, form1_->SpielerName,
+                            [this] { return gewaehltesThema(); });
+    QObject::connect(frm_game_, &FrmGame::zurueckZumHauptfenster, [this] { hauptfensterZeigen(); });
+    QObject::connect(frm_game_, &FrmGame::highscoresGewaehlt, [this] { highscoresOeffnen(); });
     frm_game_->laden();
     anzeigen(frm_game_);
     frm_game_->setWindowTitle(thema);
@@ -74,15 +85,18 @@ void Programm::spielOeffnen(const QString& thema)
 
 void Programm::einstellungenOeffnen()
 {
-    einstellungen_ = new Einstellungen(*this);
+    einstellungen_ = new Einstellungen(dienste);
+    QObject::connect(einstellungen_, &Einstellungen::verlassen, [this] { hauptfensterZeigen(); });
     anzeigen(einstellungen_);
     form1_->hide();
 }
 
 void Programm::highscoresOeffnen()
 {
-    if (!highscore_ || !highscore_->isVisible())
-        highscore_ = new Highscore(*this);
+    if (!highscore_ || !highscore_->isVisible()) {
+        highscore_ = new Highscore(dienste);
+        QObject::connect(highscore_, &Highscore::geschlossen, [this] { hauptfensterZeigen(); });
+    }
     anzeigen(highscore_);
     form1_->hide();
 }

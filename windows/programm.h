@@ -16,7 +16,8 @@ class Highscore;
 class QWidget;
 
 // The windows of the game and what lives as long as the program: the game state and the
-// options. Exactly one window is visible at a time; every hand-over goes through here.
+// options. Exactly one window is visible at a time; the windows tell what happened by their
+// signals, and every hand-over is made here.
 class Programm {
 public:
     explicit Programm(Dienste& dienste);
@@ -25,13 +26,6 @@ public:
     Programm& operator=(const Programm&) = delete;
 
     void starten();
-    void hauptfensterZeigen();
-    // "Neu" after the name: the topic chooser, loaded when it is not.
-    void themenwahlZeigen();
-    void themenwahlGeschlossen();
-    void spielOeffnen(const QString& thema);
-    void einstellungenOeffnen();
-    void highscoresOeffnen();
     // Ends the program at once, without questions: every window goes, then beimBeenden runs.
     void beenden();
     bool beendet() const { return beendet_; }
@@ -52,6 +46,13 @@ public:
 
 private:
     static void anzeigen(QWidget* fenster);
+    void hauptfensterZeigen();
+    // "Neu" after the name: the topic chooser, loaded when it is not.
+    void themenwahlZeigen();
+    void themenwahlGeschlossen();
+    void spielOeffnen(const QString& thema);
+    void einstellungenOeffnen();
+    void highscoresOeffnen();
 
     std::unique_ptr<Form1> form1_;
     QPointer<Form2> form2_;

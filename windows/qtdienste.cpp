@@ -1,7 +1,9 @@
 #include "qtdienste.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -17,15 +19,25 @@ QString Zeilenumbrueche(QString text)
 
 } // namespace
 
-// The boxes have no parent: every window of the game is centred on the screen, and so are
-// they. Without a parent, no window that closes meanwhile can take a box with it.
+QWidget* SichtbaresFenster()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible() &&
+            (fenster->windowType() == Qt::Window || fenster->windowType() == Qt::Dialog))
+            return fenster;
+    return nullptr;
+}
 
 std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon symbol,
                                          QMessageBox::StandardButtons knoepfe,
-                                         QMessageBox::StandardButton vorgabe)
+                                         QMessageBox::StandardButton vorgabe, QWidget* eltern)
 {
     auto box = std::make_unique<QMessageBox>(symbol, QStringLiteral("Lexivor"),
-                                             Zeilenumbrueche(text), knoepfe);
+                                             Zeilenumbrueche(text), knoepfe, eltern);
     box->setObjectName(QStringLiteral("Meldung"));
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(vorgabe);
@@ -37,9 +49,9 @@ std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon 
 }
 
 std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QString& titel,
-                                         const QString& vorgabe)
+                                         const QString& vorgabe, QWidget* eltern)
 {
-    auto box = std::make_unique<QInputDialog>();
+    auto box = std::make_unique<QInputDialog>(eltern);
     box->setObjectName(QStringLiteral("Eingabe"));
     box->setWindowTitle(titel);
     box->setLabelText(aufforderung);
@@ -50,26 +62,48 @@ std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QStr
     return box;
 }
 
+namespace {
+
+// A box belongs to the window it is about: it stays in front of it, modal to it, and gets no
+// taskbar entry of its own. The box is its child while it waits; should the window go in the
+// meantime, it takes the box with it, and the QPointer knows.
+template <typename Box> int Warten(std::unique_ptr<Box> box)
+{
+    QPointer<Box> wartend = box.release();
+    const int ergebnis = wartend->exec();
+    delete wartend;
+    return ergebnis;
+}
+
+} // namespace
+
 void QtMeldung::zeigen(const QString& text)
 {
-    Meldungsbox(text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok)->exec();
+    Warten(Meldungsbox(text, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+                       SichtbaresFenster()));
 }
 
 Meldungsdienst::Antwort QtMeldung::fragen(const QString& text)
 {
-    const auto box = Meldungsbox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No);
-    return box->exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    const int antwort =
+        Warten(Meldungsbox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No, SichtbaresFenster()));
+    return antwort == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
 }
 
 void QtMeldung::warnen(const QString& text)
 {
-    Meldungsbox(text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok)->exec();
+    Warten(Meldungsbox(text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
+                       SichtbaresFenster()));
 }
 
 QString QtEingabe::abfragen(const QString& aufforderung, const QString& titel,
                             const QString& vorgabe)
 {
-    const auto box = Eingabebox(aufforderung, titel, vorgabe);
-    return box->exec() == QDialog::Accepted ? box->textValue() : QString();
+    QPointer<QInputDialog> box =
+        Eingabebox(aufforderung, titel, vorgabe, SichtbaresFenster()).release();
+    const bool ok = box->exec() == QDialog::Accepted && box;
+    const QString text = ok ? box->textValue() : QString();
+    delete box;
+    return text;
 }

@@ -7,14 +7,18 @@
 
 #include <memory>
 
+// The window the player sees: the one a box belongs to.
+QWidget* SichtbaresFenster();
+
 // The message box as the game shows it: titled "Lexivor", plain text, line breaks of any
 // kind shown as line breaks.
 std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon symbol,
                                          QMessageBox::StandardButtons knoepfe,
-                                         QMessageBox::StandardButton vorgabe);
+                                         QMessageBox::StandardButton vorgabe,
+                                         QWidget* eltern = nullptr);
 
 std::unique_ptr<QInputDialog> Eingabebox(const QString& aufforderung, const QString& titel,
-                                         const QString& vorgabe);
+                                         const QString& vorgabe, QWidget* eltern = nullptr);
 
 class QtMeldung : public Meldungsdienst {
 public:

@@ -92,6 +92,24 @@ TEST_F(NeuesWort, WoerterNachDerAnzahlKommenNieVor)
     EXPECT_EQ(stand.OriginalWort, "drei");
 }
 
+// Any count from 0 up to 1 draws the first word, as a first line without a number does.
+TEST_F(NeuesWort, AnzahlUnterEinsGibtDasErsteWort)
+{
+    for (const auto& [zeile, anzeige] : {std::pair{"0", "Anzahl Wörter: 0"},
+                                         {"0.5", "Anzahl Wörter: 0.5"},
+                                         {"-0", "Anzahl Wörter: 0"},
+                                         {"\t3", "Anzahl Wörter: 0"},
+                                         {" 0 Wörter", "Anzahl Wörter: 0"}}) {
+        ordner.zeilen("Dat/" + thema, {QString::fromUtf8(zeile), "eins", "zwei", "drei"});
+        oeffnen();
+        zufall.r = 0.9999;
+        spiel.startKlick();
+        EXPECT_EQ(stand.OriginalWort, "eins") << zeile;
+        EXPECT_EQ(fenster.text(lbl_anzahl), QString::fromUtf8(anzeige)) << zeile;
+    }
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
 TEST_F(NeuesWort, ErsteZeileOhneZahlGibtImmerDasErsteWort)
 {
     ordner.zeilen("Dat/" + thema, {"Tiere", "eins", "zwei"});
@@ -178,15 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
     Themendatei, KaputteThemendatei,
     ::testing::Values(
         Dateifehler{"fehlt", QByteArray(), "fehlt"}, Dateifehler{"leer", "", "leer"},
-        Dateifehler{"anzahlNull", "0\r\nhund\r\n", "kleiner als 1"},
-        Dateifehler{"anzahlNegativ", "-3\r\nhund\r\n", "kleiner als 1"},
+        Dateifehler{"anzahlNegativ", "-3\r\nhund\r\n", "kleiner als 0"},
+        Dateifehler{"anzahlKnappNegativ", "-0.5\r\nhund\r\n", "kleiner als 0"},
         Dateifehler{"zuWenigeWoerter", "5\r\nhund\r\nkatze\r\n", "weniger", 0.9},
         Dateifehler{"riesigeAnzahl", QByteArray(400, '9') + "\r\nhund\r\n", "weniger", 0.5},
         Dateifehler{"leereZeile", "2\r\n\r\nkatze\r\n", "Zeile 2 ist leer"},
         Dateifehler{"grosserAnfang", "1\r\nHund\r\n", "Zeile 2 beginnt nicht"},
         Dateifehler{"umlautAnfang", "1\r\n\xE4pfel\r\n", "Zeile 2 beginnt nicht"},
         Dateifehler{"zuLang", "1\r\n" + QByteArray(101, 'a') + "\r\n", "länger als 100"},
-        Dateifehler{"zehnMegabyteZeile", "1\r\n" + QByteArray(10 << 20, 'a'), "länger als 100"},
+        Dateifehler{"zehnMegabyteZeile", "1\r\n" + QByteArray(10 << 20, 'a'), "mehr als 65536"},
+        Dateifehler{"ueberlangeZeileDavor", "2\r\n" + QByteArray(70000, 'a') + "\r\nhund\r\n",
+                    "mehr als 65536", 0.9},
         Dateifehler{"binaerMuell", QByteArray("\x00\xFF\x01\x81\r\n\x00\x00", 7), "beginnt nicht"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -31,13 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Zahlfall{".5", 0.5, true}, Zahlfall{"-.25", -0.25, true},
                       Zahlfall{"12.*", 12, true}, Zahlfall{"1e5", 1, true},
                       Zahlfall{"1,5", 1, true}, Zahlfall{"0", 0, true}, Zahlfall{"- 5", 0, false},
-                      Zahlfall{".", 0, false}, Zahlfall{"", 0, false},
-                      Zahlfall{"Tiere", 0, false}));
+                      Zahlfall{".", 0, false}, Zahlfall{"", 0, false}, Zahlfall{"Tiere", 0, false},
+                      // blanks are skipped, tabs are not
+                      Zahlfall{"\t850*Anna    ", 0, false}, Zahlfall{" \t7", 0, false}));
 
-TEST(Formate, UeberlangeZahlWirdUnendlichStattUndefiniert)
+TEST(Formate, UeberlangeZahlWirdDieGroessteEndliche)
 {
-    EXPECT_EQ(ZahlAmZeilenanfang(QString(500, u'9')), std::numeric_limits<double>::infinity());
+    const double groesste = std::numeric_limits<double>::max();
+    EXPECT_EQ(ZahlAmZeilenanfang(QString(500, u'9')), groesste);
+    EXPECT_EQ(ZahlAmZeilenanfang("-" + QString(400, u'9') + "*Anna    "), -groesste);
     EXPECT_EQ(ZahlAmZeilenanfang("0." + QString(500, u'0') + "1"), 0.0);
+}
+
+TEST(Formate, ZahltextSchreibtNieUnendlich)
+{
+    const double groesste = std::numeric_limits<double>::max();
+    const QString text = Zahltext(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ZahlAmZeilenanfang(text), groesste) << text.toStdString();
+    EXPECT_EQ(Zahltext(-std::numeric_limits<double>::infinity()), "-" + text);
+    EXPECT_EQ(Zahltext(std::numeric_limits<double>::quiet_NaN()), "0");
 }
 
 TEST(Formate, ZahltextIstDieKuerzesteForm)

@@ -29,9 +29,9 @@ TEST(Systemdienste, ZiehungLiegtImHalboffenenEinheitsintervall)
 TEST(Systemdienste, UhrZaehltSekundenSeitMitternacht)
 {
     Systemuhr uhr;
-    const float jetzt = uhr.sekundenSeitMitternacht();
-    EXPECT_GE(jetzt, 0.0f);
-    EXPECT_LT(jetzt, 86400.0f);
+    const double jetzt = uhr.sekundenSeitMitternacht();
+    EXPECT_GE(jetzt, 0.0);
+    EXPECT_LT(jetzt, 86400.0);
 }
 
 } // namespace

@@ -40,8 +40,8 @@ public:
 
 class StellUhr : public Uhr {
 public:
-    float sekundenSeitMitternacht() override { return jetzt; }
-    float jetzt = 36000;
+    double sekundenSeitMitternacht() override { return jetzt; }
+    double jetzt = 36000;
 };
 
 class FesterZufall : public Zufall {

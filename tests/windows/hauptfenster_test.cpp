@@ -1,8 +1,11 @@
 #include "fensteraufbau.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,7 +128,9 @@ TEST_F(Hauptfenster, ThemenwahlZeigtDieThemenUndVerstecktDasHauptfenster)
     QStringList themen;
     for (int i = 0; i < wahl->File1->count(); ++i)
         themen.append(wahl->File1->item(i)->text());
-    EXPECT_EQ(themen, (QStringList{"Berufe", "Essen", "Laender", "Musik", "Sport", "Tiere"}));
+    EXPECT_EQ(themen,
+              QDir(ordner.pfad("Dat")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    EXPECT_GE(themen.size(), 6);
     EXPECT_EQ(wahl->File1->geometry(), QRect(152, 88, 193, 215));
     EXPECT_EQ(wahl->File1->toolTip(), "Doppel-Klick auf gewünschtes Thema");
     EXPECT_EQ(wahl->File1->font().family(), "Comic Sans MS");
@@ -134,6 +139,37 @@ TEST_F(Hauptfenster, ThemenwahlZeigtDieThemenUndVerstecktDasHauptfenster)
     auto* ende = finde<QAction>(wahl, "Ende");
     EXPECT_EQ(ende->text(), "Ende       ");
     EXPECT_EQ(ende->shortcut(), QKeySequence("Ctrl+E"));
+}
+
+// The chooser lists what can be played: regular files and links to them, by name without
+// regard to case; no hidden files, folders, devices, pipes, and no leftovers of a write that
+// was broken off.
+TEST_F(Hauptfenster, ThemenwahlListetNurSpielbareDateien)
+{
+    QDir(ordner.pfad("Dat")).removeRecursively();
+    const QStringList themen{"zebra",     "Äpfel", "apfel", "Birnen",    "Länder",
+                             "10 Zahlen", "_x",    "Tiere", "Tiere.bak", "Tiere.2"};
+    for (const QString& name : themen)
+        ordner.thema(name, {"hund"});
+    ordner.thema(".versteckt", {"hund"});
+    ordner.thema("Tiere.ukFsvd", {"hund"}); // a write to "Tiere" killed before its rename
+    ordner.thema("Weg.abcdef", {"hund"});   // its base is gone: a topic of its own
+    QDir().mkpath(ordner.pfad("Dat/Ordner"));
+    QFile::link("/dev/zero", ordner.pfad("Dat/Null"));
+    QFile::link(ordner.pfad("Dat/Tiere"), ordner.pfad("Dat/Tierverweis"));
+    ::mkfifo(QFile::encodeName(ordner.pfad("Dat/Rohr")).constData(), 0600);
+
+    eingabe.antworten = {"Anna"};
+    menue("Neu");
+    QStringList gelistet;
+    for (int i = 0; i < programm.form2()->File1->count(); ++i)
+        gelistet.append(programm.form2()->File1->item(i)->text());
+    QStringList erwartet = themen + QStringList{"Tierverweis", "Weg.abcdef"};
+    QDir dat(ordner.pfad("Dat"));
+    // the order of today's file lists, ignoring case
+    std::sort(erwartet.begin(), erwartet.end(),
+              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    EXPECT_EQ(gelistet, erwartet);
 }
 
 TEST_F(Hauptfenster, DoppelklickOeffnetDasSpielMitDemThemaAlsTitel)

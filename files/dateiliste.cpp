@@ -1,0 +1,93 @@
+#include "dateiliste.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Eintrag {
+    QString name;
+    QString klein;
+};
+
+// The regular files of the folder, links to them included, without hidden ones.
+QStringList RegulaereDateien(const QString& ordner)
+{
+    QStringList namen;
+    const std::unique_ptr<DIR, int (*)(DIR*)> verzeichnis(
+        ::opendir(QFile::encodeName(ordner).constData()), ::closedir);
+    if (!verzeichnis)
+        return namen;
+    const int fd = ::dirfd(verzeichnis.get());
+    while (const dirent* e = ::readdir(verzeichnis.get())) {
+        if (e->d_name[0] == '.')
+            continue;
+        bool regulaer = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regulaer = ::fstatat(fd, e->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regulaer)
+            namen.append(QFile::decodeName(e->d_name));
+    }
+    return namen;
+}
+
+bool istSchreibrest(const QString& name, const QSet<QString>& vorhanden)
+{
+    constexpr qsizetype Zufallsteil = 6;
+    const qsizetype punkt = name.size() - Zufallsteil - 1;
+    if (punkt < 1 || name[punkt] != u'.')
+        return false;
+    for (qsizetype i = punkt + 1; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    return vorhanden.contains(name.left(punkt));
+}
+
+} // namespace
+
+QStringList Dateiliste(const QString& ordner)
+{
+    const QStringList alle = RegulaereDateien(ordner);
+    const QSet<QString> vorhanden(alle.begin(), alle.end());
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(std::size_t(alle.size()));
+    for (const QString& name : alle)
+        if (!istSchreibrest(name, vorhanden))
+            eintraege.push_back({name, name.toLower()});
+    // As QDir sorts by name ignoring case: the names in small letters compared by code
+    // unit. Names that differ only in case keep a fixed order.
+    std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
+        const int r = a.klein.compare(b.klein);
+        return r != 0 ? r < 0 : a.name < b.name;
+    });
+    QStringList namen;
+    namen.reserve(qsizetype(eintraege.size()));
+    for (Eintrag& e : eintraege)
+        namen.append(std::move(e.name));
+    return namen;
+}
+
+void SchreibresteEntfernen(const QString& ordner)
+{
+    const QStringList alle = RegulaereDateien(ordner);
+    const QSet<QString> vorhanden(alle.begin(), alle.end());
+    for (const QString& name : alle) {
+        const QString pfad = ordner + u'/' + name;
+        struct stat info {};
+        // only a file the write made itself, never a link a player put there
+        if (istSchreibrest(name, vorhanden) &&
+            ::lstat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            QFile::remove(pfad);
+    }
+}
