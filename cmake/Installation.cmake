@@ -59,6 +59,18 @@ if(TARGET lexivor-thema)
     list(APPEND LEXIVOR_HANDBUCHSEITEN lexivor-thema.6)
 endif()
 
+# As Debian strips its programs: also without the compiler's notes.
+if(LEXIVOR_DEBIAN AND CMAKE_STRIP)
+    foreach(_programm lexivor lexivor-thema)
+        if(TARGET ${_programm})
+            install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\"
+                --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${_programm}\"
+                COMMAND_ERROR_IS_FATAL ANY)")
+        endif()
+    endforeach()
+endif()
+
 # Shipped data, laid out as in data/
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/Dat DESTINATION ${LEXIVOR_DATEN_ZIEL})
 install(FILES ${CMAKE_SOURCE_DIR}/data/high/default DESTINATION ${LEXIVOR_DATEN_ZIEL}/high)
