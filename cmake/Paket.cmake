@@ -33,8 +33,8 @@ the game at the fourth lost word. Guessed words earn points for the time
 left, and the total of a game won may enter the topic's three-place high
 score table.
 
-Six topics come with the game; a topic of its own is a plain text file with
-one word a line.]=])
+Topics from animals to traffic come with the game; a topic of one's own is
+a plain text file with one word a line.]=])
 
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)
