@@ -13,17 +13,22 @@ QString Wortdatei(const QString& programmverzeichnis)
     return programmverzeichnis + "/wort.dat";
 }
 
+QString VorhandenerThemenordner(const QString& verzeichnis)
+{
+    if (QFileInfo(verzeichnis + "/Dat").isDir())
+        return verzeichnis + "/Dat";
+    const QStringList ordner =
+        QDir(verzeichnis).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : ordner)
+        if (name.compare("Dat", Qt::CaseInsensitive) == 0)
+            return verzeichnis + u'/' + name;
+    return {};
+}
+
 QString Themenverzeichnis(const QString& programmverzeichnis)
 {
-    const QString regulaer = programmverzeichnis + "/Dat";
-    if (QFileInfo(regulaer).isDir())
-        return regulaer;
-    const QStringList verzeichnisse =
-        QDir(programmverzeichnis).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& name : verzeichnisse)
-        if (name.compare("Dat", Qt::CaseInsensitive) == 0)
-            return programmverzeichnis + u'/' + name;
-    return regulaer;
+    const QString vorhanden = VorhandenerThemenordner(programmverzeichnis);
+    return vorhanden.isEmpty() ? programmverzeichnis + "/Dat" : vorhanden;
 }
 
 QString Themendatei(const QString& programmverzeichnis, const QString& thema)

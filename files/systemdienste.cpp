@@ -1,7 +1,5 @@
 #include "systemdienste.h"
 
-#include <QCoreApplication>
-
 #include <bit>
 #include <chrono>
 #include <ctime>
@@ -28,9 +26,4 @@ double Systemzufall::ziehen()
 {
     // 53 random bits make every double in [0, 1) a multiple of 2^-53, never 1.
     return double(generator_() >> 11) * 0x1.0p-53;
-}
-
-QString Programmverzeichnis()
-{
-    return QCoreApplication::applicationDirPath();
 }

@@ -17,6 +17,3 @@ public:
 private:
     std::mt19937_64 generator_;
 };
-
-// The folder that holds the executable.
-QString Programmverzeichnis();

@@ -1,10 +1,26 @@
 #include "symbol.h"
 
+#include <QApplication>
+
+static QIcon Eingebaut()
+{
+    Q_INIT_RESOURCE(symbol); // the picture is compiled into this library
+    return QIcon(QStringLiteral(":/lexivor.png"));
+}
+
+static QIcon& Symbol()
+{
+    static QIcon symbol = Eingebaut();
+    return symbol;
+}
+
 const QIcon& Programmsymbol()
 {
-    static const QIcon symbol = [] {
-        Q_INIT_RESOURCE(symbol); // the picture is compiled into this library
-        return QIcon(QStringLiteral(":/lexivor.png"));
-    }();
-    return symbol;
+    return Symbol();
+}
+
+void SymbolAusDemThema()
+{
+    Symbol() = QIcon::fromTheme(QStringLiteral(LEXIVOR_ID), Symbol());
+    QApplication::setWindowIcon(Symbol());
 }

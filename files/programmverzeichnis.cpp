@@ -1,0 +1,154 @@
+#include "programmverzeichnis.h"
+
+#include "pfade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+namespace {
+
+bool gibtEintrag(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+// Why nothing can be made at the path: what lies in the way, a missing right, a full or
+// write-protected disk. Empty when none of these shows.
+QString Ursache(const QString& pfad)
+{
+    QFileInfo info(pfad);
+    while (!info.exists() && !info.isRoot() && info.path() != info.filePath())
+        info.setFile(info.path());
+    if (!info.exists())
+        return {};
+    if (!info.isDir())
+        return QStringLiteral("An der Stelle des Ordners \"%1\" liegt eine Datei.")
+            .arg(info.filePath());
+    const QStorageInfo platte(info.filePath());
+    if (platte.isReadOnly())
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    if (!info.isWritable())
+        return QStringLiteral("Es fehlt das Recht, in \"%1\" zu schreiben.").arg(info.filePath());
+    if (platte.isValid() && platte.bytesAvailable() < 64 * 1024)
+        return QStringLiteral("Der Datenträger ist voll.");
+    return {};
+}
+
+QString MitUrsache(const QString& text, const QString& pfad)
+{
+    const QString ursache = Ursache(pfad);
+    return ursache.isEmpty() ? text : text + u'\n' + ursache;
+}
+
+// A copy that is whole or not there at all: a copy broken off would otherwise count as
+// existing and never be made again. It is the player's own file afterwards, writable.
+bool Kopieren(const QString& quelle, const QString& ziel)
+{
+    QFile lesen(quelle);
+    if (!lesen.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inhalt = lesen.readAll();
+    if (lesen.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile schreiben(ziel);
+    if (!schreiben.open(QIODevice::WriteOnly))
+        return false;
+    if (schreiben.write(inhalt) != inhalt.size() || !schreiben.flush()) {
+        schreiben.cancelWriting();
+        return false;
+    }
+    return schreiben.commit();
+}
+
+} // namespace
+
+QString DatenErgaenzen(const QString& quelle, const QString& ziel)
+{
+    const QString zielThemen = VorhandenerThemenordner(ziel);
+    const QString themenname =
+        zielThemen.isEmpty() ? QStringLiteral("Dat") : QFileInfo(zielThemen).fileName();
+    QDirIterator dateien(quelle, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (dateien.hasNext()) {
+        const QString datei = dateien.next();
+        QString relativ = QDir(quelle).relativeFilePath(datei);
+        if (relativ.startsWith(QLatin1String("Dat/"), Qt::CaseInsensitive))
+            relativ = themenname + relativ.mid(3);
+        const QString ziel_datei = ziel + u'/' + relativ;
+        if (gibtEintrag(ziel_datei))
+            continue;
+        const QString ordner = QFileInfo(ziel_datei).path();
+        if (!QDir().mkpath(ordner) || !QFileInfo(ordner).isDir())
+            return MitUrsache(
+                QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ordner),
+                ordner);
+        if (!Kopieren(datei, ziel_datei))
+            return MitUrsache(
+                QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.").arg(ziel_datei),
+                ordner);
+    }
+    return {};
+}
+
+Programmort ProgrammortWaehlen(const QString& programmordner, const QString& benutzerordner,
+                               const QStringList& mitgeliefert)
+{
+    if (!VorhandenerThemenordner(programmordner).isEmpty() &&
+        QFileInfo(programmordner).isWritable())
+        return {programmordner, false, {}};
+
+    Programmort ort{benutzerordner, true, {}};
+    if (benutzerordner.isEmpty()) {
+        ort.fehler = QStringLiteral("Es gibt keinen persönlichen Ordner, in dem das Spiel seine "
+                                    "Dateien ablegen kann.");
+        return ort;
+    }
+    if (!QDir().mkpath(benutzerordner) || !QFileInfo(benutzerordner).isDir()) {
+        ort.fehler = MitUrsache(
+            QStringLiteral("Der Ordner für die Dateien des Spiels kann nicht angelegt werden:\n%1")
+                .arg(benutzerordner),
+            benutzerordner);
+        return ort;
+    }
+    QString quelle;
+    for (const QString& kandidat : mitgeliefert)
+        if (!VorhandenerThemenordner(kandidat).isEmpty() &&
+            QFileInfo(kandidat).canonicalFilePath() !=
+                QFileInfo(benutzerordner).canonicalFilePath()) {
+            quelle = kandidat;
+            break;
+        }
+    if (quelle.isEmpty()) {
+        // A folder filled before still plays; one without topics cannot.
+        if (VorhandenerThemenordner(benutzerordner).isEmpty())
+            ort.fehler = QStringLiteral("Die mitgelieferten Themen des Spiels fehlen.\n"
+                                        "Bitte installieren Sie das Spiel neu.");
+        return ort;
+    }
+    const QString fehler = DatenErgaenzen(quelle, benutzerordner);
+    if (!fehler.isEmpty())
+        ort.fehler = QStringLiteral("Der Ordner für die Dateien des Spiels kann nicht gefüllt "
+                                    "werden:\n%1\n%2")
+                         .arg(benutzerordner, fehler);
+    return ort;
+}
+
+Programmort SystemProgrammort()
+{
+    const QString programmordner = QCoreApplication::applicationDirPath();
+    const QString daten = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Installed data lies beside the executable's folder, so that an installation under
+    // any prefix finds its own; the XDG data folders are asked after it.
+    QStringList mitgeliefert{QDir(programmordner).filePath(QStringLiteral(LEXIVOR_DATEN_RELATIV))};
+    mitgeliefert +=
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("lexivor"),
+                                  QStandardPaths::LocateDirectory);
+    return ProgrammortWaehlen(programmordner, daten.isEmpty() ? QString() : daten + "/lexivor",
+                              mitgeliefert);
+}

@@ -1,0 +1,190 @@
+#include "files/programmverzeichnis.h"
+#include "programmordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The shipped data of a release: two topics, the template, a name.
+struct Lieferung {
+    Lieferung()
+    {
+        daten.thema("Tiere", {"hund"});
+        daten.thema("Länder", {"chile"});
+        daten.zeilen("high/default", {"5200*Anna    ", "3800*Bernd   ", "2500*Clara   "});
+        daten.zeilen("wort.dat", {"Spieler "});
+    }
+    Programmordner daten;
+};
+
+// Runs `pruefung` as an ordinary user: root may write into any folder, read-only or not.
+bool AlsGewoehnlicherNutzer(const std::function<bool()>& pruefung)
+{
+    if (::geteuid() != 0)
+        return pruefung();
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(pruefung() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Programmort, OrdnerMitThemenIstDasProgrammverzeichnis)
+{
+    for (const char* themen : {"Dat", "dat"}) {
+        Programmordner programm;
+        Programmordner benutzer;
+        programm.thema("Tiere", {"hund"});
+        if (QString(themen) != "Dat")
+            QDir(programm.pfad()).rename("Dat", themen);
+        const Programmort ort = ProgrammortWaehlen(programm.pfad(), benutzer.pfad("lexivor"), {});
+        EXPECT_EQ(ort.verzeichnis, programm.pfad()) << themen;
+        EXPECT_FALSE(ort.installiert);
+        EXPECT_TRUE(ort.fehler.isEmpty());
+        EXPECT_FALSE(benutzer.gibt("lexivor")) << "the player's folder is not touched";
+    }
+}
+
+TEST(Programmort, OhneThemenWirdDerOrdnerDesSpielersGefuellt)
+{
+    Lieferung lieferung;
+    Programmordner programm; // like /usr/games: the executable alone
+    Programmordner benutzer;
+    const Programmort ort = ProgrammortWaehlen(programm.pfad(), benutzer.pfad("lexivor"),
+                                               {programm.pfad("fehlt"), lieferung.daten.pfad()});
+    EXPECT_TRUE(ort.installiert);
+    EXPECT_TRUE(ort.fehler.isEmpty()) << ort.fehler.toStdString();
+    EXPECT_EQ(ort.verzeichnis, benutzer.pfad("lexivor"));
+    for (const char* datei : {"Dat/Tiere", "Dat/Länder", "high/default", "wort.dat"})
+        EXPECT_EQ(benutzer.lesen(QStringLiteral("lexivor/") + datei), lieferung.daten.lesen(datei))
+            << datei;
+    EXPECT_TRUE(QFileInfo(benutzer.pfad("lexivor/wort.dat")).isWritable());
+}
+
+TEST(Programmort, SchreibgeschuetzterProgrammordnerNimmtDenOrdnerDesSpielers)
+{
+    Lieferung lieferung;
+    Programmordner programm;
+    Programmordner benutzer;
+    programm.thema("Tiere", {"hund"});
+    // read-only for everyone; the ordinary user may read the shipped data and write only
+    // into the player's folder
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x5555));
+    QFile::setPermissions(benutzer.pfad(), QFile::Permissions(0x7777));
+    QFile::setPermissions(lieferung.daten.pfad(), QFile::Permissions(0x5555));
+    const QString ziel = benutzer.pfad("lexivor");
+    EXPECT_TRUE(AlsGewoehnlicherNutzer([&] {
+        const Programmort ort = ProgrammortWaehlen(programm.pfad(), ziel, {lieferung.daten.pfad()});
+        return ort.installiert && ort.verzeichnis == ziel && ort.fehler.isEmpty() &&
+               QFileInfo::exists(ziel + "/Dat/Tiere");
+    }));
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x7700));
+}
+
+TEST(Programmort, VorhandenesWirdNieErsetztFehlendesErgaenzt)
+{
+    Lieferung lieferung;
+    Programmordner benutzer;
+    // a player's folder from an earlier release, its topic folder written "dat"
+    benutzer.zeilen("lexivor/dat/Tiere", {"2", "katze", "maus"});
+    benutzer.zeilen("lexivor/wort.dat", {"Erika   "});
+    benutzer.zeilen("lexivor/option.dat", {"11000"});
+    benutzer.zeilen("lexivor/high/Tiere", {"900*Erika   ", "0*x", "0*y"});
+    QFile::link(benutzer.pfad("nirgends"), benutzer.pfad("lexivor/high/default"));
+    const QByteArray vorher = benutzer.lesen("lexivor/dat/Tiere");
+
+    const Programmort ort = ProgrammortWaehlen(benutzer.pfad("programm"), benutzer.pfad("lexivor"),
+                                               {lieferung.daten.pfad()});
+    EXPECT_TRUE(ort.fehler.isEmpty()) << ort.fehler.toStdString();
+    EXPECT_EQ(benutzer.lesen("lexivor/dat/Tiere"), vorher);
+    EXPECT_EQ(benutzer.lesen("lexivor/wort.dat"), "Erika   \r\n");
+    EXPECT_EQ(benutzer.lesen("lexivor/option.dat"), "11000\r\n");
+    EXPECT_EQ(benutzer.lesen("lexivor/high/Tiere"), "900*Erika   \r\n0*x\r\n0*y\r\n");
+    EXPECT_TRUE(QFileInfo(benutzer.pfad("lexivor/high/default")).isSymLink()) << "a link stays";
+    EXPECT_EQ(benutzer.lesen("lexivor/dat/Länder"), lieferung.daten.lesen("Dat/Länder"))
+        << "a newly shipped topic appears";
+    EXPECT_FALSE(QFileInfo::exists(benutzer.pfad("lexivor/Dat"))) << "no twin topic folder";
+}
+
+struct Fehlerfall {
+    const char* name;
+    std::function<QString(const Programmordner&)> ordner; // the player's folder
+    const char* meldungsteil;
+    friend void PrintTo(const Fehlerfall& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class Unbrauchbar : public ::testing::TestWithParam<Fehlerfall> {};
+
+// One message that names the folder and says why; the program ends with it.
+TEST_P(Unbrauchbar, GibtEineMeldungMitOrdnerUndGrund)
+{
+    Lieferung lieferung;
+    Programmordner benutzer;
+    benutzer.schreiben("datei", "keine Ordner hier");
+    const QString ordner = GetParam().ordner(benutzer);
+    const Programmort ort =
+        ProgrammortWaehlen(benutzer.pfad("programm"), ordner, {lieferung.daten.pfad()});
+    EXPECT_TRUE(ort.installiert);
+    EXPECT_TRUE(ort.fehler.contains(QString::fromUtf8(GetParam().meldungsteil)))
+        << ort.fehler.toStdString();
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(ort.fehler.contains(ordner)) << ort.fehler.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmort, Unbrauchbar,
+    ::testing::Values(Fehlerfall{"keinZuhause", [](const Programmordner&) { return QString(); },
+                                 "keinen persönlichen Ordner"},
+                      Fehlerfall{"dateiStattOrdner",
+                                 [](const Programmordner& b) { return b.pfad("datei/lexivor"); },
+                                 "liegt eine Datei"},
+                      Fehlerfall{"dateiStattThemenordner",
+                                 [](const Programmordner& b) {
+                                     b.schreiben("lexivor/Dat",
+                                                 "eine Datei, wo der Themenordner hingehört");
+                                     return b.pfad("lexivor");
+                                 },
+                                 "liegt eine Datei"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Programmort, VollerDatentraegerWirdGemeldet)
+{
+    Lieferung lieferung;
+    Programmordner benutzer;
+    Programmort ort;
+    {
+        Schreibsperre sperre;
+        ort = ProgrammortWaehlen(benutzer.pfad("programm"), benutzer.pfad("lexivor"),
+                                 {lieferung.daten.pfad()});
+    }
+    EXPECT_TRUE(ort.fehler.contains(benutzer.pfad("lexivor"))) << ort.fehler.toStdString();
+    EXPECT_TRUE(ort.fehler.contains("kann nicht angelegt werden")) << ort.fehler.toStdString();
+    // nothing half-written stays behind to pass for a whole file next time
+    for (const char* datei : {"Dat/Tiere", "Dat/Länder", "high/default", "wort.dat"})
+        EXPECT_FALSE(benutzer.gibt(QStringLiteral("lexivor/") + datei)) << datei;
+}
+
+TEST(Programmort, OhneMitgelieferteDatenSpieltEinGefuellterOrdnerWeiter)
+{
+    Programmordner benutzer;
+    Programmort ort = ProgrammortWaehlen(benutzer.pfad("programm"), benutzer.pfad("lexivor"), {});
+    EXPECT_TRUE(ort.fehler.contains("mitgelieferten Themen")) << ort.fehler.toStdString();
+    benutzer.zeilen("lexivor/Dat/Tiere", {"1", "hund"});
+    ort = ProgrammortWaehlen(benutzer.pfad("programm"), benutzer.pfad("lexivor"), {});
+    EXPECT_TRUE(ort.fehler.isEmpty()) << ort.fehler.toStdString();
+}
+
+} // namespace
