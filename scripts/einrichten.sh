@@ -10,6 +10,10 @@ pakete=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-comic-neue fonts-liberation2 fonts-open-sans
+    # the checks of the shipped words and of the release: desktop entry, metainfo, manual
+    # pages, icons, Debian package
+    wngerman
+    desktop-file-utils appstream lintian dpkg-dev binutils librsvg2-bin man-db groff-base
 )
 pakete_installieren "${pakete[@]}"
 
