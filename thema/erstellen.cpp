@@ -1,0 +1,177 @@
+#include "erstellen.h"
+
+#include "schreibweise.h"
+
+#include "files/textdatei.h"
+#include "files/themendatei.h"
+#include "files/zeichensatz.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Art = Befund::Art;
+using Anlass = Befund::Anlass;
+
+QString inAnfuehrung(const QString& text)
+{
+    return u'„' + text + u'“';
+}
+
+// Why the word cannot go into the topic, or nothing.
+std::optional<std::pair<Anlass, QString>> Ablehnung(const QString& wort, qint64 zeile)
+{
+    const QString fremd = FremdeZeichen(wort);
+    if (!fremd.isEmpty())
+        return std::pair{Anlass::Zeichen,
+                         QStringLiteral("%1 enthält %2; dafür hat das Spiel keinen Knopf.")
+                             .arg(inAnfuehrung(wort), fremd)};
+    if (TrennerFalsch(wort))
+        return std::pair{Anlass::Trenner,
+                         QStringLiteral("%1 hat einen Bindestrich am Anfang, am Ende oder neben "
+                                        "einem anderen Trennzeichen.")
+                             .arg(inAnfuehrung(wort))};
+    if (const auto problem = Wortfehler(wort, zeile))
+        return std::pair{Anlass::Wort, *problem};
+    return std::nullopt;
+}
+
+} // namespace
+
+Wortliste ListeLesen(const QString& pfad, bool streng)
+{
+    Wortliste liste;
+    // Lesedatei gives every byte a character of its own, so the bytes come back whole, and
+    // the list is read by the same rules as the game's files: regular files only, any line
+    // end, no endless line.
+    QList<QByteArray> zeilen;
+    {
+        Lesedatei datei(pfad);
+        QString zeile;
+        while (datei.zeileLesen(zeile))
+            zeilen.append(NachWindows1252(zeile));
+        if (!datei.offen()) {
+            const bool zeileBekannt = datei.zustand() == Lesedatei::Zustand::ZeileZuLang;
+            liste.befunde.append({Art::Fehler, Anlass::Lesen, zeileBekannt ? zeilen.size() + 1 : 0,
+                                  Lesefehler(datei.zustand())});
+            liste.gelesen = false;
+            return liste;
+        }
+    }
+    if (!zeilen.isEmpty() && zeilen.front().startsWith("\xEF\xBB\xBF"))
+        zeilen.front().remove(0, 3);
+    // Windows-1252 text with letters beyond ASCII is next to never valid UTF-8.
+    const bool utf8 = std::all_of(zeilen.begin(), zeilen.end(),
+                                  [](const QByteArray& zeile) { return IstUtf8(zeile); });
+
+    QHash<QString, qint64> gesehen;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const qint64 nummer = i + 1;
+        const QString text =
+            (utf8 ? QString::fromUtf8(zeilen[i]) : AusWindows1252(zeilen[i])).simplified();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QString wort = Spielschreibweise(text);
+        if (const auto ablehnung = Ablehnung(wort, nummer)) {
+            liste.befunde.append(
+                {streng ? Art::Fehler : Art::Warnung, ablehnung->first, nummer,
+                 streng ? ablehnung->second : ablehnung->second + QStringLiteral(" Ausgelassen.")});
+            ++liste.ausgelassen;
+            continue;
+        }
+        const auto frueher = gesehen.constFind(wort);
+        if (frueher != gesehen.constEnd()) {
+            liste.befunde.append({Art::Hinweis, Anlass::Doppelt, nummer,
+                                  QStringLiteral("%1 steht schon in Zeile %2; ausgelassen.")
+                                      .arg(inAnfuehrung(wort), QString::number(*frueher))});
+            ++liste.doppelt;
+            continue;
+        }
+        gesehen.insert(wort, nummer);
+        liste.woerter.append(wort);
+    }
+    return liste;
+}
+
+QByteArray Themeninhalt(const QStringList& woerter)
+{
+    QByteArray inhalt = QByteArray::number(woerter.size()) + "\r\n";
+    for (const QString& wort : woerter)
+        inhalt += NachWindows1252(wort) + "\r\n";
+    return inhalt;
+}
+
+int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice& aus,
+              QTextStream& meldungen)
+{
+    const auto melden = [&](const QString& datei, const Befund& befund) {
+        meldungen << Befundzeile(datei, befund) << '\n';
+        meldungen.flush();
+    };
+    const auto scheitern = [&](const QString& datei, const QString& text) {
+        melden(datei, {Art::Fehler, Anlass::Ziel, 0, text});
+        return 1;
+    };
+
+    if (!ziel.isEmpty()) {
+        const QFileInfo info(ziel);
+        if (const auto problem = Namensfehler(info.fileName()))
+            return scheitern(ziel, *problem);
+        if (!Ersetzbar(ziel))
+            return scheitern(ziel, QStringLiteral("Das ist keine gewöhnliche Datei; sie wird "
+                                                  "nicht überschrieben."));
+        if (!info.absoluteDir().exists())
+            return scheitern(
+                ziel,
+                QStringLiteral("Der Ordner %1 fehlt.").arg(inAnfuehrung(info.absolutePath())));
+        if (info.fileName().startsWith(u'.'))
+            melden(ziel, {Art::Hinweis, Anlass::Versteckt, 0,
+                          QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des "
+                                         "Spiels zeigt die Datei nicht.")});
+    }
+
+    const Wortliste woerter = ListeLesen(liste, streng);
+    for (const Befund& befund : woerter.befunde)
+        melden(liste, befund);
+    if (!woerter.gelesen)
+        return 1;
+    if (streng && woerter.ausgelassen > 0)
+        return scheitern(liste,
+                         woerter.ausgelassen == 1
+                             ? QStringLiteral("Ein Wort kann nicht übernommen werden; nichts "
+                                              "geschrieben.")
+                             : QStringLiteral("%1 Wörter können nicht übernommen werden; nichts "
+                                              "geschrieben.")
+                                   .arg(woerter.ausgelassen));
+    if (woerter.woerter.isEmpty())
+        return scheitern(liste, QStringLiteral("Die Liste enthält kein Wort, das das Spiel "
+                                               "spielen kann; nichts geschrieben."));
+
+    if (ziel.isEmpty()) {
+        const QByteArray inhalt = Themeninhalt(woerter.woerter);
+        if (aus.write(inhalt) != inhalt.size())
+            return scheitern(liste, QStringLiteral("Die Ausgabe ließ sich nicht schreiben."));
+    } else if (!ZeilenSchreiben(ziel, QStringList{QString::number(woerter.woerter.size())} +
+                                          woerter.woerter)) {
+        return scheitern(ziel, QStringLiteral("Die Datei ließ sich nicht schreiben; sie bleibt, "
+                                              "wie sie war."));
+    }
+
+    QString bilanz =
+        ziel.isEmpty()
+            ? QStringLiteral("%1: %2 ausgegeben").arg(liste, Woerter(woerter.woerter.size()))
+            : QStringLiteral("%1: %2 geschrieben").arg(ziel, Woerter(woerter.woerter.size()));
+    if (woerter.ausgelassen > 0)
+        bilanz += QStringLiteral(", %1 ausgelassen").arg(woerter.ausgelassen);
+    if (woerter.doppelt > 0)
+        bilanz += QStringLiteral(", %1 doppelt").arg(woerter.doppelt);
+    meldungen << bilanz << '\n';
+    meldungen.flush();
+    return 0;
+}

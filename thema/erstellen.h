@@ -1,0 +1,35 @@
+#pragma once
+
+#include "befund.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// A plain word list turned into the words of a topic, in the order of the list.
+struct Wortliste {
+    QStringList woerter;
+    // What was left out or could not be read, by line of the list.
+    QList<Befund> befunde;
+    bool gelesen = true;
+    qint64 ausgelassen = 0;
+    qint64 doppelt = 0;
+};
+
+// Reads a list in UTF-8 (with or without its byte order mark) or Windows-1252, one word a
+// line, and writes each word in the game's spelling. Blank lines and lines starting with "#"
+// are skipped; blanks around a word go, blanks inside it shrink to one. A word the game could
+// not play, or not let the player guess, is left out with a warning (`streng`: an error),
+// a repeated one with a note.
+Wortliste ListeLesen(const QString& pfad, bool streng);
+
+// The topic file of these words, as the game reads it: the count, then the words;
+// Windows-1252 with CR LF.
+QByteArray Themeninhalt(const QStringList& woerter);
+
+// Makes the topic file `ziel` from the list, or writes it to `aus` when `ziel` is empty.
+// Messages go to `meldungen`. 0 when the file was written, else 1; nothing is written then.
+int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice& aus,
+              QTextStream& meldungen);

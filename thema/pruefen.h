@@ -1,0 +1,26 @@
+#pragma once
+
+#include "befund.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+struct Pruefbericht {
+    QList<Befund> befunde;
+    // The number of words the draw can give, when the file can be played.
+    qint64 woerter = 0;
+
+    bool spielbar() const;
+    qsizetype anzahl(Befund::Art art) const;
+};
+
+// Reads a topic file as the game does at each word, and tells what keeps any draw from
+// playing it (errors), and what a player making the list should know (notes). The topic
+// name is the file name.
+Pruefbericht ThemaPruefen(const QString& pfad);
+
+// Checks the files one after the other and writes what it found, and a line on each file.
+// 0 when all of them can be played, else 1.
+int Pruefen(const QStringList& dateien, QTextStream& aus);
