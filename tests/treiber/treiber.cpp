@@ -1,0 +1,213 @@
+// Drives the real program from inside, through its windows, as a player would: by the
+// object names of the windows and controls. Chosen by LEXIVOR_TREIBER:
+//   spielen  - a name, a topic (LEXIVOR_TREIBER_THEMA), ten words guessed letter by letter,
+//              the evaluation, the high score viewer, then "Ende";
+//   beenden  - ends the program as soon as its first window has been drawn.
+// Every message box is written to LEXIVOR_TREIBER_PROTOKOLL with its kind and answered
+// with OK; LEXIVOR_TREIBER_FRIST seconds (default 60) end a run that hangs.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QWidget* SichtbaresFenster(const QString& name)
+{
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible() && fenster->objectName() == name)
+            return fenster;
+    return nullptr;
+}
+
+template <typename T> T* Element(QWidget* fenster, const QString& name)
+{
+    return fenster ? fenster->findChild<T*>(name) : nullptr;
+}
+
+class Treiber : public QObject {
+public:
+    Treiber()
+    {
+        protokoll_.setFileName(qEnvironmentVariable("LEXIVOR_TREIBER_PROTOKOLL"));
+        if (!protokoll_.fileName().isEmpty())
+            protokoll_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        art_ = qEnvironmentVariable("LEXIVOR_TREIBER");
+        thema_ = qEnvironmentVariable("LEXIVOR_TREIBER_THEMA", QStringLiteral("Tiere"));
+        const int frist = qEnvironmentVariableIntValue("LEXIVOR_TREIBER_FRIST");
+        QTimer::singleShot((frist > 0 ? frist : 60) * 1000, this, [this] {
+            schreiben(QStringLiteral("FRIST ABGELAUFEN"));
+            std::_Exit(3);
+        });
+        connect(&takt_, &QTimer::timeout, this, [this] { schritt(); });
+        takt_.start(5);
+        if (art_ == QLatin1String("beenden"))
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        // The first picture of a window: the program is up.
+        if (ereignis->type() == QEvent::Paint && objekt->isWidgetType() &&
+            static_cast<QWidget*>(objekt)->isWindow())
+            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        return false;
+    }
+
+private:
+    // Runs an action from the event loop: a box it opens waits in a loop of its own, in which
+    // the driver goes on. Until it has run, nothing else is done, so no button is pressed
+    // twice.
+    template <typename Objekt, typename Aktion> void ausloesen(Objekt* objekt, Aktion aktion)
+    {
+        wartend_ = true;
+        QMetaObject::invokeMethod(objekt, aktion, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { wartend_ = false; }, Qt::QueuedConnection);
+    }
+
+    void druecken(QAbstractButton* knopf) { ausloesen(knopf, &QAbstractButton::click); }
+
+    void schreiben(const QString& zeile)
+    {
+        if (protokoll_.isOpen()) {
+            protokoll_.write(zeile.toUtf8() + '\n');
+            protokoll_.flush();
+        }
+    }
+
+    // Answers a message box or the name box, whatever else is going on.
+    bool boxBeantworten()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box == beantwortet_)
+                return true;
+            beantwortet_ = box;
+            const QString art = box->icon() == QMessageBox::Warning    ? QStringLiteral("WARNUNG")
+                                : box->icon() == QMessageBox::Question ? QStringLiteral("FRAGE")
+                                                                       : QStringLiteral("MELDUNG");
+            schreiben(art + QStringLiteral(": ") + box->text().replace(u'\n', u'|'));
+            QAbstractButton* knopf = box->button(QMessageBox::Ok);
+            if (!knopf)
+                knopf = box->button(QMessageBox::Yes);
+            if (knopf)
+                druecken(knopf);
+            return true;
+        }
+        if (auto* eingabe = qobject_cast<QInputDialog*>(modal)) {
+            if (eingabe == beantwortet_)
+                return true;
+            beantwortet_ = eingabe;
+            eingabe->setTextValue(QStringLiteral("Tester"));
+            ausloesen(eingabe, &QDialog::accept);
+            return true;
+        }
+        return modal != nullptr;
+    }
+
+    void schritt()
+    {
+        if (art_ != QLatin1String("spielen") || boxBeantworten() || wartend_)
+            return;
+        if (QWidget* haupt = SichtbaresFenster(QStringLiteral("Form1"))) {
+            if (!imSpiel_) {
+                imSpiel_ = true;
+                ausloesen(Element<QAction>(haupt, QStringLiteral("Neu")), &QAction::trigger);
+            } else {
+                schreiben(QStringLiteral("ENDE"));
+                ausloesen(Element<QAction>(haupt, QStringLiteral("Ende")), &QAction::trigger);
+                takt_.stop();
+            }
+            return;
+        }
+        if (QWidget* wahl = SichtbaresFenster(QStringLiteral("Form2"))) {
+            auto* liste = Element<QListWidget>(wahl, QStringLiteral("File1"));
+            const auto treffer = liste->findItems(thema_, Qt::MatchExactly);
+            if (treffer.isEmpty()) {
+                schreiben(QStringLiteral("THEMA FEHLT: ") + thema_);
+                std::_Exit(4);
+            }
+            const QPoint mitte = liste->visualItemRect(treffer.front()).center();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+            return;
+        }
+        if (QWidget* spiel = SichtbaresFenster(QStringLiteral("frm_game"))) {
+            spielen(spiel);
+            return;
+        }
+        if (QWidget* tabellen = SichtbaresFenster(QStringLiteral("highscore"))) {
+            auto* liste = Element<QListWidget>(tabellen, QStringLiteral("File1"));
+            const auto treffer = liste->findItems(thema_, Qt::MatchExactly);
+            if (!treffer.isEmpty())
+                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                                  liste->visualItemRect(treffer.front()).center());
+            auto* punkte = Element<QLabel>(tabellen, QStringLiteral("lbl_tempscore"));
+            auto* namen = Element<QLabel>(tabellen, QStringLiteral("lbl_tempname"));
+            schreiben(QStringLiteral("TABELLE: ") + punkte->text().replace(u'\n', u'|') +
+                      QStringLiteral(" / ") + namen->text().replace(u'\n', u'|'));
+            druecken(Element<QAbstractButton>(tabellen, QStringLiteral("lbl_zurück")));
+        }
+    }
+
+    // One step of a game: the next button that is there to be pressed.
+    void spielen(QWidget* spiel)
+    {
+        const auto knopf = [&](const QString& name) {
+            auto* k = Element<QAbstractButton>(spiel, name);
+            return k && k->isVisible() ? k : nullptr;
+        };
+        for (const char* name : {"cmd_HighScore", "cmd_ende", "cmd_Start"})
+            if (QAbstractButton* k = knopf(QString::fromLatin1(name))) {
+                druecken(k);
+                return;
+            }
+        // The word, as the reveal key shows it.
+        QWidget* fokus = spiel->focusWidget() ? spiel->focusWidget() : spiel;
+        QKeyEvent drueck(QEvent::KeyPress, Qt::Key_End, Qt::ShiftModifier);
+        QApplication::sendEvent(fokus, &drueck);
+        const QString wort = Element<QLabel>(spiel, QStringLiteral("lbl_cheat"))->text();
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_End, Qt::ShiftModifier);
+        QApplication::sendEvent(fokus, &los);
+        for (const QChar c : wort)
+            if (c >= u'a' && c <= u'z')
+                if (QAbstractButton* k =
+                        knopf(QStringLiteral("cmd_a(%1)").arg(c.unicode() - u'a'))) {
+                    druecken(k);
+                    return;
+                }
+    }
+
+    QFile protokoll_;
+    QString art_;
+    QString thema_;
+    QTimer takt_;
+    bool imSpiel_ = false;
+    bool wartend_ = false;
+    QPointer<QWidget> beantwortet_;
+};
+
+class TreiberPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "treiber.json")
+public:
+    QObject* create(const QString&, const QString&) override { return new Treiber; }
+};
+
+} // namespace
+
+#include "treiber.moc"
