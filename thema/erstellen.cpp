@@ -69,6 +69,17 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
     // Windows-1252 text with letters beyond ASCII is next to never valid UTF-8.
     const bool utf8 = std::all_of(zeilen.begin(), zeilen.end(),
                                   [](const QByteArray& zeile) { return IstUtf8(zeile); });
+    if (!utf8) {
+        // A list put together from files of both kinds: its UTF-8 lines turn into letters
+        // nobody wrote.
+        const auto gemischt = std::find_if(zeilen.begin(), zeilen.end(),
+                                           [](const QByteArray& z) { return SiehtNachUtf8Aus(z); });
+        if (gemischt != zeilen.end())
+            liste.befunde.append(
+                {Art::Hinweis, Anlass::Kodierung, gemischt - zeilen.begin() + 1,
+                 QStringLiteral("Die Zeile sieht nach UTF-8 aus, andere nicht; die ganze Liste "
+                                "wird als Windows-1252 gelesen.")});
+    }
 
     QHash<QString, qint64> gesehen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -99,11 +110,20 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
     return liste;
 }
 
+QStringList Themenzeilen(const QStringList& woerter)
+{
+    QStringList zeilen = QStringList{QString::number(woerter.size())} + woerter;
+    const double groesste = GroessteWortnummer(double(woerter.size()));
+    while (!woerter.isEmpty() && zeilen.size() - 1 < groesste)
+        zeilen.append(woerter.back());
+    return zeilen;
+}
+
 QByteArray Themeninhalt(const QStringList& woerter)
 {
-    QByteArray inhalt = QByteArray::number(woerter.size()) + "\r\n";
-    for (const QString& wort : woerter)
-        inhalt += NachWindows1252(wort) + "\r\n";
+    QByteArray inhalt;
+    for (const QString& zeile : Themenzeilen(woerter))
+        inhalt += NachWindows1252(zeile) + "\r\n";
     return inhalt;
 }
 
@@ -153,12 +173,18 @@ int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice&
         return scheitern(liste, QStringLiteral("Die Liste enthält kein Wort, das das Spiel "
                                                "spielen kann; nichts geschrieben."));
 
+    const QStringList zeilen = Themenzeilen(woerter.woerter);
+    if (zeilen.size() - 1 > woerter.woerter.size())
+        melden(ziel.isEmpty() ? liste : ziel,
+               {Art::Hinweis, Anlass::Ueberzaehlig, 0,
+                QStringLiteral("Bei %1 verlangt eine sehr seltene Ziehung auch ein Wort mehr; "
+                               "das letzte steht darum am Ende noch einmal.")
+                    .arg(Woerter(woerter.woerter.size()))});
     if (ziel.isEmpty()) {
         const QByteArray inhalt = Themeninhalt(woerter.woerter);
         if (aus.write(inhalt) != inhalt.size())
             return scheitern(liste, QStringLiteral("Die Ausgabe ließ sich nicht schreiben."));
-    } else if (!ZeilenSchreiben(ziel, QStringList{QString::number(woerter.woerter.size())} +
-                                          woerter.woerter)) {
+    } else if (!ZeilenSchreiben(ziel, zeilen)) {
         return scheitern(ziel, QStringLiteral("Die Datei ließ sich nicht schreiben; sie bleibt, "
                                               "wie sie war."));
     }

@@ -25,8 +25,12 @@ struct Wortliste {
 // a repeated one with a note.
 Wortliste ListeLesen(const QString& pfad, bool streng);
 
-// The topic file of these words, as the game reads it: the count, then the words;
-// Windows-1252 with CR LF.
+// The lines of the topic file of these words: the count, then the words. Where the largest
+// draw reaches one word beyond the count (a count of a power of two), the last word follows
+// once more, so that no draw finds the file short.
+QStringList Themenzeilen(const QStringList& woerter);
+
+// The same lines as the game reads them: Windows-1252 with CR LF.
 QByteArray Themeninhalt(const QStringList& woerter);
 
 // Makes the topic file `ziel` from the list, or writes it to `aus` when `ziel` is empty.

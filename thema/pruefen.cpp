@@ -63,13 +63,16 @@ private:
 
     void ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefunden);
     void kodierungAnsehen(const QString& zeile, qint64 nummer);
-    void wortAnsehen(const QString& wort, qint64 zeile);
+    void wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile);
     void ueberzaehligeMelden();
     QString zuWenige(double anzahl, qint64 vorhanden) const;
 
     const QString& pfad_;
     Pruefbericht bericht_;
     double groesste_ = 1;
+    // The greatest number any draw but the very largest gives. Where a count of a power of
+    // two times that draw rounds up, the largest draw alone reaches one word further.
+    double regulaer_ = 1;
     bool utf8Gemeldet_ = false;
     QHash<QString, qint64> gesehen_;
     qint64 ueberzaehlig_ = 0;
@@ -107,6 +110,7 @@ Pruefbericht Pruefung::ausfuehren()
         return bericht_;
     }
     groesste_ = GroessteWortnummer(anzahl);
+    regulaer_ = Wortnummer(anzahl, std::nextafter(std::nextafter(1.0, 0.0), 0.0));
     ersteZeileAnsehen(ersteZeile, anzahl, gefunden);
 
     // Word k stands in line k + 1; the draw gives 1 to groesste_.
@@ -127,7 +131,7 @@ Pruefbericht Pruefung::ausfuehren()
             fehler(Anlass::Wort, zeile, *problem);
             continue;
         }
-        wortAnsehen(wort, zeile);
+        wortAnsehen(wort, woerter, zeile);
     }
 
     if (!datei.offen()) {
@@ -144,7 +148,7 @@ Pruefbericht Pruefung::ausfuehren()
     ueberzaehligeMelden();
 
     if (bericht_.spielbar())
-        bericht_.woerter = qint64(groesste_);
+        bericht_.woerter = qint64(regulaer_);
     return bericht_;
 }
 
@@ -193,7 +197,7 @@ void Pruefung::kodierungAnsehen(const QString& zeile, qint64 nummer)
                 .arg(inAnfuehrung(zeile), inAnfuehrung(QString::fromUtf8(bytes))));
 }
 
-void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
+void Pruefung::wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile)
 {
     const QString fremd = FremdeZeichen(wort);
     if (!fremd.isEmpty()) {
@@ -212,7 +216,11 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
                 QStringLiteral("%1 hat ein Leerzeichen oder einen Bindestrich am Anfang, am Ende "
                                "oder doppelt.")
                     .arg(inAnfuehrung(wort)));
+    // A word only the largest draw reaches is next to never drawn: repeating the last word
+    // there, as erstellen does, makes nothing more frequent.
     const auto frueher = gesehen_.constFind(wort);
+    if (nummer > regulaer_)
+        return;
     if (frueher != gesehen_.constEnd())
         hinweis(Anlass::Doppelt, zeile,
                 QStringLiteral("%1 steht schon in Zeile %2 und wird darum öfter gezogen als "
@@ -225,8 +233,8 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
 void Pruefung::ueberzaehligeMelden()
 {
     const QString gezogen =
-        groesste_ == 1 ? QStringLiteral("nur das erste Wort")
-                       : QStringLiteral("nur die ersten %1").arg(Woerter(qint64(groesste_)));
+        regulaer_ == 1 ? QStringLiteral("nur das erste Wort")
+                       : QStringLiteral("nur die ersten %1").arg(Woerter(qint64(regulaer_)));
     if (ueberzaehlig_ > 0) {
         const QString nie =
             ueberzaehlig_ == 1
@@ -247,9 +255,14 @@ void Pruefung::ueberzaehligeMelden()
 
 QString Pruefung::zuWenige(double anzahl, qint64 vorhanden) const
 {
+    if (vorhanden >= regulaer_)
+        return ZuWenigeWoerter +
+               QStringLiteral(" Bei der Anzahl %1 verlangt eine sehr seltene Ziehung auch Wort "
+                              "%2, und das fehlt. Abhilfe: das letzte Wort noch einmal anhängen.")
+                   .arg(Zahltext(anzahl), Zahltext(groesste_));
     QString angegeben = Zahltext(anzahl);
-    if (groesste_ != anzahl)
-        angegeben += QStringLiteral(" (das Spiel zieht bis Wort %1)").arg(Zahltext(groesste_));
+    if (regulaer_ != anzahl)
+        angegeben += QStringLiteral(" (das Spiel zieht bis Wort %1)").arg(Zahltext(regulaer_));
     return ZuWenigeWoerter + QStringLiteral(" Angegeben: %1, vorhanden: %2.")
                                  .arg(angegeben, QString::number(vorhanden));
 }
