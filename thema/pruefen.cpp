@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -154,12 +155,12 @@ Pruefbericht Pruefung::ausfuehren()
 
 void Pruefung::ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefunden)
 {
-    const bool immerDasErste = groesste_ == 1;
+    const bool immerDasErste = regulaer_ == 1;
     if (!gefunden) {
         QString text = QStringLiteral("Die erste Zeile beginnt nicht mit der Anzahl der Wörter. "
                                       "Das Spiel zählt dann 0 Wörter und zieht immer das erste.");
         const QString ohneRand = zeile.trimmed();
-        if (!ohneRand.isEmpty() && ohneRand.front().isDigit())
+        if (!ohneRand.isEmpty() && ohneRand.front() >= u'0' && ohneRand.front() <= u'9')
             text += QStringLiteral(" Vor der Zahl darf nur ein Leerzeichen stehen.");
         hinweis(Anlass::OhneZahl, 1, text);
         return;
@@ -170,7 +171,7 @@ void Pruefung::ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefun
                     .arg(Zahltext(anzahl),
                          immerDasErste
                              ? QStringLiteral("immer das erste Wort")
-                             : QStringLiteral("die Wörter 1 bis %1").arg(Zahltext(groesste_))));
+                             : QStringLiteral("die Wörter 1 bis %1").arg(Zahltext(regulaer_))));
     else if (anzahl == 0)
         hinweis(Anlass::OhneZahl, 1,
                 QStringLiteral("Bei der Anzahl 0 zieht das Spiel immer das erste Wort."));
@@ -218,9 +219,9 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile)
                     .arg(inAnfuehrung(wort)));
     // A word only the largest draw reaches is next to never drawn: repeating the last word
     // there, as erstellen does, makes nothing more frequent.
-    const auto frueher = gesehen_.constFind(wort);
     if (nummer > regulaer_)
         return;
+    const auto frueher = gesehen_.constFind(wort);
     if (frueher != gesehen_.constEnd())
         hinweis(Anlass::Doppelt, zeile,
                 QStringLiteral("%1 steht schon in Zeile %2 und wird darum öfter gezogen als "
