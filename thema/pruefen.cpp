@@ -67,6 +67,7 @@ private:
     void wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile);
     void ueberzaehligeMelden();
     QString zuWenige(double anzahl, qint64 vorhanden) const;
+    QString selten(qint64 nummer, double anzahl) const;
 
     const QString& pfad_;
     Pruefbericht bericht_;
@@ -129,7 +130,7 @@ Pruefbericht Pruefung::ausfuehren()
             continue;
         }
         if (const auto problem = Wortfehler(wort, zeile)) {
-            fehler(Anlass::Wort, zeile, *problem);
+            fehler(Anlass::Wort, zeile, *problem + selten(woerter, anzahl));
             continue;
         }
         wortAnsehen(wort, woerter, zeile);
@@ -138,7 +139,7 @@ Pruefbericht Pruefung::ausfuehren()
     if (!datei.offen()) {
         const qint64 zeile = woerter + 2;
         if (woerter < groesste_)
-            fehler(Anlass::Lesen, zeile, Lesefehler(datei.zustand()));
+            fehler(Anlass::Lesen, zeile, Lesefehler(datei.zustand()) + selten(woerter + 1, anzahl));
         else
             hinweis(Anlass::Ungelesen, zeile,
                     Lesefehler(datei.zustand()) +
@@ -252,6 +253,15 @@ void Pruefung::ueberzaehligeMelden()
                 (leereDanach_ == 1 ? QStringLiteral("Eine leere Zeile")
                                    : QStringLiteral("%1 leere Zeilen").arg(leereDanach_)) +
                     QStringLiteral(" nach dem letzten Wort, das gezogen wird; das stört nicht."));
+}
+
+// Why a word beyond the count matters, for a player who wonders.
+QString Pruefung::selten(qint64 nummer, double anzahl) const
+{
+    if (nummer <= regulaer_)
+        return {};
+    return QStringLiteral(" Bei der Anzahl %1 verlangt eine sehr seltene Ziehung auch Wort %2.")
+        .arg(Zahltext(anzahl), QString::number(nummer));
 }
 
 QString Pruefung::zuWenige(double anzahl, qint64 vorhanden) const

@@ -175,6 +175,26 @@ TEST(Pruefen, BerichtUndStatus)
               }));
 }
 
+// At a count of a power of two the largest draw asks for one word more; the messages say so,
+// or the player would look in vain for the fault.
+TEST(Pruefen, ErklaertDasWortDerSeltenenZiehung)
+{
+    Programmordner ordner;
+    ordner.schreiben("Tiere", "2\r\nhund\r\nkatze\r\nKuh\r\n");
+    ordner.schreiben("Obst", "2\r\napfel\r\nbirne\r\n");
+    const QList<Befund> tiere = ThemaPruefen(ordner.pfad("Tiere")).befunde;
+    ASSERT_EQ(tiere.size(), 1);
+    EXPECT_EQ(tiere[0].text, QString::fromUtf8("Das Wort in Zeile 4 beginnt nicht mit einem "
+                                               "Kleinbuchstaben von a bis z. Bei der Anzahl 2 "
+                                               "verlangt eine sehr seltene Ziehung auch Wort 3."));
+    const QList<Befund> obst = ThemaPruefen(ordner.pfad("Obst")).befunde;
+    ASSERT_EQ(obst.size(), 1);
+    EXPECT_TRUE(obst[0].text.endsWith(QString::fromUtf8(
+        "Bei der Anzahl 2 verlangt eine sehr seltene Ziehung auch Wort 3, und das fehlt. "
+        "Abhilfe: das letzte Wort noch einmal anhängen.")))
+        << obst[0].text.toStdString();
+}
+
 // Every topic the game ships plays without a message, and every letter can be guessed.
 TEST(Pruefen, MitgelieferteThemen)
 {
