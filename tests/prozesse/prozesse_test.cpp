@@ -1,0 +1,229 @@
+// Several processes on the same files: a writer killed at any moment leaves its table whole
+// and at most a leftover that the game removes and no list shows; two running copies of the
+// game that update one table lose no entry; a lock left by a killed copy does not block.
+
+#include "fassungen.h"
+#include "spielaufbau.h"
+
+#include "files/dateiliste.h"
+#include "files/pfade.h"
+#include "files/textdatei.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The helper program as a child process, its input and output on pipes.
+class Kind {
+public:
+    explicit Kind(const std::vector<std::string>& argumente)
+    {
+        int ein[2], aus[2];
+        if (::pipe2(ein, O_CLOEXEC) != 0 || ::pipe2(aus, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_adddup2(&aktionen, ein[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO);
+        std::vector<char*> argv{const_cast<char*>(LEXIVOR_PROZESSHELFER)};
+        for (const std::string& argument : argumente)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, LEXIVOR_PROZESSHELFER, &aktionen, nullptr, argv.data(), environ) !=
+            0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&aktionen);
+        ::close(ein[0]);
+        ::close(aus[1]);
+        eingabe_ = ein[1];
+        ausgabe_ = aus[0];
+    }
+
+    ~Kind()
+    {
+        toeten();
+        ::close(eingabe_);
+        ::close(ausgabe_);
+    }
+
+    Kind(const Kind&) = delete;
+    Kind& operator=(const Kind&) = delete;
+
+    bool laeuft() const { return pid_ > 0; }
+
+    // Waits for the line the helper writes once it is ready; false when it ended first.
+    bool bereit()
+    {
+        char c;
+        while (::read(ausgabe_, &c, 1) == 1)
+            if (c == '\n')
+                return true;
+        return false;
+    }
+
+    void freigeben()
+    {
+        const char start = 's';
+        ASSERT_EQ(::write(eingabe_, &start, 1), 1);
+    }
+
+    void toeten()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    // The exit code; -1 when the helper did not end on its own within the time (a hang,
+    // not a measurement) and was killed.
+    int ende(std::chrono::seconds frist)
+    {
+        const auto bis = std::chrono::steady_clock::now() + frist;
+        while (std::chrono::steady_clock::now() < bis) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        toeten();
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int eingabe_ = -1;
+    int ausgabe_ = -1;
+};
+
+QByteArray Kodiert(const QStringList& zeilen)
+{
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += zeile.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// Everything in a folder, hidden files included, in the order of their code units.
+QStringList AllesIn(const QString& ordner)
+{
+    QStringList namen = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    namen.sort();
+    return namen;
+}
+
+class Prozesse : public Spielaufbau {
+protected:
+    void SetUp() override
+    {
+        // a helper that died must not take the test with it when its input is written to
+        std::signal(SIGPIPE, SIG_IGN);
+        QDir().mkpath(ordner.pfad("high"));
+    }
+
+    QString tabelle() const { return Highscoredatei(ordner.pfad(), thema); }
+};
+
+TEST_F(Prozesse, GetoeteterSchreiberHinterlaesstEineGanzeFassung)
+{
+    const auto fassungen = Tabellenfassungen();
+    std::vector<QByteArray> ganze;
+    for (const QStringList& fassung : fassungen)
+        ganze.push_back(Kodiert(fassung));
+    ASSERT_TRUE(ZeilenSchreiben(tabelle(), fassungen[0]));
+
+    std::mt19937 zufall(20240613);
+    std::uniform_int_distribution<int> mikrosekunden(0, 20000);
+    const QString high = ordner.pfad("high");
+    int wechsel = 0;
+    int reste = 0;
+    QByteArray vorher = ganze[0];
+    constexpr int Durchlaeufe = 300;
+    for (int i = 0; i < Durchlaeufe; ++i) {
+        // from the version after the one in place, so that a finished write shows
+        Kind schreiber({"schreiben", tabelle().toStdString(), std::to_string(i + 1)});
+        ASSERT_TRUE(schreiber.laeuft());
+        ASSERT_TRUE(schreiber.bereit());
+        std::this_thread::sleep_for(std::chrono::microseconds(mikrosekunden(zufall)));
+        schreiber.toeten();
+
+        const QByteArray jetzt = ordner.lesen("high/" + thema);
+        ASSERT_NE(std::find(ganze.begin(), ganze.end(), jetzt), ganze.end())
+            << "Durchlauf " << i << ": " << jetzt.size() << " Bytes";
+        wechsel += jetzt != vorher;
+        vorher = jetzt;
+        EXPECT_EQ(Dateiliste(high), QStringList{thema}) << "Durchlauf " << i;
+        reste += AllesIn(high).size() > 1;
+        SchreibresteEntfernen(high);
+        ASSERT_EQ(AllesIn(high), QStringList{thema}) << "Durchlauf " << i;
+    }
+    // The kills fell into the writing, not all before it.
+    EXPECT_GT(wechsel, 0);
+    std::printf("%d Abbrüche, %d Wechsel der Fassung, %d Schreibreste\n", Durchlaeufe, wechsel,
+                reste);
+}
+
+TEST_F(Prozesse, ZweiKopienVerlierenKeinenEintrag)
+{
+    // The table is made from the template by whichever copy comes first.
+    ordner.zeilen("high/default", {"0*Niemand ", "0*Niemand ", "0*Niemand "});
+    constexpr int Anzahl = 100;
+    // Rising totals, odd ones for one copy and even ones for the other: nearly every update
+    // changes the table, and each copy's read must see the other's last write.
+    Kind anna(
+        {"highscore", ordner.pfad().toStdString(), "1", "2", std::to_string(Anzahl), "Anna    "});
+    Kind bernd(
+        {"highscore", ordner.pfad().toStdString(), "2", "2", std::to_string(Anzahl), "Bernd   "});
+    ASSERT_TRUE(anna.bereit());
+    ASSERT_TRUE(bernd.bereit());
+    anna.freigeben();
+    bernd.freigeben();
+    EXPECT_EQ(anna.ende(std::chrono::seconds(120)), 0);
+    EXPECT_EQ(bernd.ende(std::chrono::seconds(120)), 0);
+
+    EXPECT_EQ(ordner.lesen("high/" + thema),
+              Kodiert({"200*Bernd   ", "199*Anna    ", "198*Bernd   "}));
+    EXPECT_EQ(AllesIn(ordner.pfad("high")), (QStringList{"Tiere", "default"}));
+}
+
+TEST_F(Prozesse, SperreEinerGetoetetenKopieHaeltNichtAuf)
+{
+    ordner.zeilen("high/" + thema, {"900*Erika   ", "700*Fritz   ", "500*Greta   "});
+    const QString sperre = Sperrdatei(tabelle());
+    {
+        Kind kopie({"sperren", sperre.toStdString()});
+        ASSERT_TRUE(kopie.bereit());
+        kopie.toeten();
+    }
+    ASSERT_TRUE(QFile::exists(sperre));
+
+    spiel.HighscoreLesen(800);
+    EXPECT_TRUE(meldung.gewarnt.isEmpty()) << meldung.gewarnt.join("\n").toStdString();
+    EXPECT_EQ(ordner.lesen("high/" + thema),
+              Kodiert({"900*Erika   ", "800*Anna    ", "700*Fritz   "}));
+    EXPECT_FALSE(QFile::exists(sperre));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// A second process for the tests of prozesse_test, in one of three modes:
+//
+//   schreiben TABELLE ERSTE       rewrites the table with the versions of fassungen.h in
+//                                 turn, from version ERSTE on, until it is killed
+//   highscore ORDNER ERSTE SCHRITT ANZAHL NAME
+//                                 waits for a byte on its input, then enters the totals
+//                                 ERSTE, ERSTE + SCHRITT, ... (ANZAHL of them) into the
+//                                 table of the topic "Tiere" as the game does
+//   sperren DATEI                 takes the lock DATEI as the game does and keeps it until
+//                                 it is killed
+//
+// Each mode writes one line to its output once it is ready, so the test knows when to go on.
+
+#include "fassungen.h"
+
+#include "engine/spiel.h"
+#include "files/textdatei.h"
+#include "protokollfenster.h"
+#include "skriptdienste.h"
+
+#include <QLockFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+void bereit(const char* text)
+{
+    std::puts(text);
+    std::fflush(stdout);
+}
+
+int schreiben(const QString& tabelle, int erste)
+{
+    const auto fassungen = Tabellenfassungen();
+    bereit("schreibe");
+    for (std::size_t i = std::size_t(erste);; ++i)
+        if (!ZeilenSchreiben(tabelle, fassungen[i % fassungen.size()]))
+            return 1;
+}
+
+int highscore(const QString& ordner, int erste, int schritt, int anzahl, const QString& name)
+{
+    Protokollfenster fenster;
+    fenster.titel = QStringLiteral("Tiere");
+    SkriptMeldung meldung;
+    SkriptEingabe eingabe;
+    StellUhr uhr;
+    FesterZufall zufall;
+    Dienste dienste{meldung, eingabe, uhr, zufall, ordner};
+    Spielstand stand;
+    Optionsschalter optionen;
+    Spiel spiel(stand, optionen, fenster, dienste, name, [] { return QStringLiteral("Tiere"); });
+
+    bereit("bereit");
+    char start;
+    if (::read(STDIN_FILENO, &start, 1) != 1)
+        return 1;
+    for (int i = 0; i < anzahl; ++i)
+        spiel.HighscoreLesen(float(erste + i * schritt));
+    for (const QString& warnung : meldung.gewarnt)
+        std::fprintf(stderr, "%s\n", qPrintable(warnung));
+    return meldung.gewarnt.isEmpty() ? 0 : 1;
+}
+
+int sperren(const QString& datei)
+{
+    QLockFile sperre(datei);
+    if (!sperre.lock())
+        return 1;
+    bereit("gesperrt");
+    for (;;)
+        ::pause();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto modus = [&](const char* name, int argumente) {
+        return argc == 2 + argumente && std::strcmp(argv[1], name) == 0;
+    };
+    if (modus("schreiben", 2))
+        return schreiben(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (modus("highscore", 5))
+        return highscore(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                         std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]));
+    if (modus("sperren", 1))
+        return sperren(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "unbekannter Aufruf\n");
+    return 2;
+}
