@@ -5,8 +5,10 @@
 double Wortnummer(double anzahl, double r)
 {
     // The 1 taken away and added again is how the draw is written; in floating point it
-    // can shift a count with a fraction, so the tool must count the same way.
-    return std::floor((anzahl - 1 + 1) * r + 1);
+    // can shift a count with a fraction, so the tool must count the same way. The 1 added at
+    // the end stays outside the rounding down: added inside, it rounds the product of a count
+    // of 1, 2, 4, … and the largest draw up to the next whole number, one word too far.
+    return std::floor((anzahl - 1 + 1) * r) + 1;
 }
 
 double GroessteWortnummer(double anzahl)

@@ -112,11 +112,7 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
 
 QStringList Themenzeilen(const QStringList& woerter)
 {
-    QStringList zeilen = QStringList{QString::number(woerter.size())} + woerter;
-    const double groesste = GroessteWortnummer(double(woerter.size()));
-    while (!woerter.isEmpty() && zeilen.size() - 1 < groesste)
-        zeilen.append(woerter.back());
-    return zeilen;
+    return QStringList{QString::number(woerter.size())} + woerter;
 }
 
 QByteArray Themeninhalt(const QStringList& woerter)
@@ -174,12 +170,6 @@ int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice&
                                                "spielen kann; nichts geschrieben."));
 
     const QStringList zeilen = Themenzeilen(woerter.woerter);
-    if (zeilen.size() - 1 > woerter.woerter.size())
-        melden(ziel.isEmpty() ? liste : ziel,
-               {Art::Hinweis, Anlass::Ueberzaehlig, 0,
-                QStringLiteral("Bei %1 verlangt eine sehr seltene Ziehung auch ein Wort mehr; "
-                               "das letzte steht darum am Ende noch einmal.")
-                    .arg(Woerter(woerter.woerter.size()))});
     if (ziel.isEmpty()) {
         const QByteArray inhalt = Themeninhalt(woerter.woerter);
         if (aus.write(inhalt) != inhalt.size())

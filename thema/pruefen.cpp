@@ -64,17 +64,13 @@ private:
 
     void ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefunden);
     void kodierungAnsehen(const QString& zeile, qint64 nummer);
-    void wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile);
+    void wortAnsehen(const QString& wort, qint64 zeile);
     void ueberzaehligeMelden();
     QString zuWenige(double anzahl, qint64 vorhanden) const;
-    QString selten(qint64 nummer, double anzahl) const;
 
     const QString& pfad_;
     Pruefbericht bericht_;
     double groesste_ = 1;
-    // The greatest number any draw but the very largest gives. Where a count of a power of
-    // two times that draw rounds up, the largest draw alone reaches one word further.
-    double regulaer_ = 1;
     bool utf8Gemeldet_ = false;
     QHash<QString, qint64> gesehen_;
     qint64 ueberzaehlig_ = 0;
@@ -112,7 +108,6 @@ Pruefbericht Pruefung::ausfuehren()
         return bericht_;
     }
     groesste_ = GroessteWortnummer(anzahl);
-    regulaer_ = Wortnummer(anzahl, std::nextafter(std::nextafter(1.0, 0.0), 0.0));
     ersteZeileAnsehen(ersteZeile, anzahl, gefunden);
 
     // Word k stands in line k + 1; the draw gives 1 to groesste_.
@@ -130,16 +125,16 @@ Pruefbericht Pruefung::ausfuehren()
             continue;
         }
         if (const auto problem = Wortfehler(wort, zeile)) {
-            fehler(Anlass::Wort, zeile, *problem + selten(woerter, anzahl));
+            fehler(Anlass::Wort, zeile, *problem);
             continue;
         }
-        wortAnsehen(wort, woerter, zeile);
+        wortAnsehen(wort, zeile);
     }
 
     if (!datei.offen()) {
         const qint64 zeile = woerter + 2;
         if (woerter < groesste_)
-            fehler(Anlass::Lesen, zeile, Lesefehler(datei.zustand()) + selten(woerter + 1, anzahl));
+            fehler(Anlass::Lesen, zeile, Lesefehler(datei.zustand()));
         else
             hinweis(Anlass::Ungelesen, zeile,
                     Lesefehler(datei.zustand()) +
@@ -150,13 +145,13 @@ Pruefbericht Pruefung::ausfuehren()
     ueberzaehligeMelden();
 
     if (bericht_.spielbar())
-        bericht_.woerter = qint64(regulaer_);
+        bericht_.woerter = qint64(groesste_);
     return bericht_;
 }
 
 void Pruefung::ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefunden)
 {
-    const bool immerDasErste = regulaer_ == 1;
+    const bool immerDasErste = groesste_ == 1;
     if (!gefunden) {
         QString text = QStringLiteral("Die erste Zeile beginnt nicht mit der Anzahl der Wörter. "
                                       "Das Spiel zählt dann 0 Wörter und zieht immer das erste.");
@@ -172,7 +167,7 @@ void Pruefung::ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefun
                     .arg(Zahltext(anzahl),
                          immerDasErste
                              ? QStringLiteral("immer das erste Wort")
-                             : QStringLiteral("die Wörter 1 bis %1").arg(Zahltext(regulaer_))));
+                             : QStringLiteral("die Wörter 1 bis %1").arg(Zahltext(groesste_))));
     else if (anzahl == 0)
         hinweis(Anlass::OhneZahl, 1,
                 QStringLiteral("Bei der Anzahl 0 zieht das Spiel immer das erste Wort."));
@@ -199,7 +194,7 @@ void Pruefung::kodierungAnsehen(const QString& zeile, qint64 nummer)
                 .arg(inAnfuehrung(zeile), inAnfuehrung(QString::fromUtf8(bytes))));
 }
 
-void Pruefung::wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile)
+void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
 {
     const QString fremd = FremdeZeichen(wort);
     if (!fremd.isEmpty()) {
@@ -218,10 +213,6 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile)
                 QStringLiteral("%1 hat ein Leerzeichen oder einen Bindestrich am Anfang, am Ende "
                                "oder doppelt.")
                     .arg(inAnfuehrung(wort)));
-    // A word only the largest draw reaches is next to never drawn: repeating the last word
-    // there, as erstellen does, makes nothing more frequent.
-    if (nummer > regulaer_)
-        return;
     const auto frueher = gesehen_.constFind(wort);
     if (frueher != gesehen_.constEnd())
         hinweis(Anlass::Doppelt, zeile,
@@ -235,8 +226,8 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 nummer, qint64 zeile)
 void Pruefung::ueberzaehligeMelden()
 {
     const QString gezogen =
-        regulaer_ == 1 ? QStringLiteral("nur das erste Wort")
-                       : QStringLiteral("nur die ersten %1").arg(Woerter(qint64(regulaer_)));
+        groesste_ == 1 ? QStringLiteral("nur das erste Wort")
+                       : QStringLiteral("nur die ersten %1").arg(Woerter(qint64(groesste_)));
     if (ueberzaehlig_ > 0) {
         const QString nie =
             ueberzaehlig_ == 1
@@ -255,25 +246,11 @@ void Pruefung::ueberzaehligeMelden()
                     QStringLiteral(" nach dem letzten Wort, das gezogen wird; das stört nicht."));
 }
 
-// Why a word beyond the count matters, for a player who wonders.
-QString Pruefung::selten(qint64 nummer, double anzahl) const
-{
-    if (nummer <= regulaer_)
-        return {};
-    return QStringLiteral(" Bei der Anzahl %1 verlangt eine sehr seltene Ziehung auch Wort %2.")
-        .arg(Zahltext(anzahl), QString::number(nummer));
-}
-
 QString Pruefung::zuWenige(double anzahl, qint64 vorhanden) const
 {
-    if (vorhanden >= regulaer_)
-        return ZuWenigeWoerter +
-               QStringLiteral(" Bei der Anzahl %1 verlangt eine sehr seltene Ziehung auch Wort "
-                              "%2, und das fehlt. Abhilfe: das letzte Wort noch einmal anhängen.")
-                   .arg(Zahltext(anzahl), Zahltext(groesste_));
     QString angegeben = Zahltext(anzahl);
-    if (regulaer_ != anzahl)
-        angegeben += QStringLiteral(" (das Spiel zieht bis Wort %1)").arg(Zahltext(regulaer_));
+    if (groesste_ != anzahl)
+        angegeben += QStringLiteral(" (das Spiel zieht bis Wort %1)").arg(Zahltext(groesste_));
     return ZuWenigeWoerter + QStringLiteral(" Angegeben: %1, vorhanden: %2.")
                                  .arg(angegeben, QString::number(vorhanden));
 }

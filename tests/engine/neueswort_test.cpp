@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace {
 
 using enum Element;
@@ -72,6 +74,25 @@ TEST_F(NeuesWort, ZiehungIstAbgerundetesProduktPlusEins)
     EXPECT_EQ(stand.OriginalWort, "vier");
 }
 
+// The largest draw below 1 gives the last word, for every count: with 1 added before the
+// rounding down, the counts 1, 2, 4, … would round up to one word beyond the file.
+TEST_F(NeuesWort, GroessteZiehungGibtDasLetzteWort)
+{
+    const double groesste = std::nextafter(1.0, 0.0);
+    for (const int anzahl : {1, 2, 3, 4, 8, 1000, 1024}) {
+        QStringList woerter;
+        for (int i = 1; i <= anzahl; ++i)
+            woerter.append(QStringLiteral("wort-%1").arg(i));
+        ordner.thema(thema, woerter);
+        oeffnen();
+        zufall.r = groesste;
+        spiel.startKlick();
+        EXPECT_EQ(stand.Wortnummer, anzahl);
+        EXPECT_EQ(stand.OriginalWort, woerter.last()) << anzahl;
+    }
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
 TEST_F(NeuesWort, ZiehungStartetDenZufallVorJedemWortNeuAusDerUhr)
 {
     ordner.thema(thema, {"eins", "zwei"});
@@ -119,6 +140,21 @@ TEST_F(NeuesWort, ErsteZeileOhneZahlGibtImmerDasErsteWort)
     EXPECT_EQ(stand.OriginalWort, "eins");
     EXPECT_EQ(fenster.text(lbl_anzahl), "Anzahl Wörter: 0");
     EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
+TEST_F(NeuesWort, JedesWortBeginntMitNullFalschenBuchstaben)
+{
+    ordner.thema(thema, {"hund", "katze"});
+    oeffnen();
+    starteWort(1, 2);
+    druecke(u"abcefg"); // the sixth wrong letter: the label shows 6 of 5 and stays so
+    ASSERT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 6 von 5");
+    starteWort(2, 2);
+    EXPECT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 0 von 5");
+    EXPECT_EQ(stand.AnzahlFehlLetters, 0);
+    druecke(u"x");
+    starteWort(1, 2);
+    EXPECT_EQ(fenster.text(lbl_buchstaben), "Falsche Buchstaben: 0 von 5");
 }
 
 TEST_F(NeuesWort, KeineGrossbuchstabenBeimZiehen)

@@ -177,27 +177,23 @@ TEST(Themeninhalt, AnzahlDannWoerterMitCrLf)
 
 // At a count of a power of two, the largest draw rounds up to one word beyond the count:
 // the last word is there once more, so that the game finds a word also then.
-TEST(Themeninhalt, EinWortMehrWoDieZiehungAufrundet)
+TEST(Themeninhalt, AnzahlUndWoerterNichtsMehr)
 {
-    EXPECT_EQ(Themeninhalt({"hund"}), "1\r\nhund\r\nhund\r\n");
-    EXPECT_EQ(Themeninhalt({"eins", "zwei"}), "2\r\neins\r\nzwei\r\nzwei\r\n");
-    QStringList sechzehn;
-    for (int i = 0; i < 16; ++i)
-        sechzehn.append(QString(i + 1, u'a'));
-    EXPECT_TRUE(Themeninhalt(sechzehn).endsWith(QByteArray(16, 'a') + "\r\n" + QByteArray(16, 'a') +
-                                                "\r\n"));
-    EXPECT_EQ(Themeninhalt(sechzehn.mid(0, 3)).count("\r\n"), 4);
+    // also for counts of a power of two, which the largest draw once overshot
+    EXPECT_EQ(Themeninhalt({"hund"}), "1\r\nhund\r\n");
+    EXPECT_EQ(Themeninhalt({"eins", "zwei"}), "2\r\neins\r\nzwei\r\n");
 }
 
-TEST(Erstellen, EinWortMehrMitHinweisUndOhneBefundDerPruefung)
+TEST(Erstellen, EinWortGibtEinSpielbaresThema)
 {
     Programmordner ordner;
     ordner.schreiben("liste", "Hund\n");
     const Lauf lauf = Aufruf({"erstellen", ordner.pfad("liste"), ordner.pfad("Tiere")});
     EXPECT_EQ(lauf.status, 0);
-    EXPECT_EQ(ordner.lesen("Tiere"), "1\r\nhund\r\nhund\r\n");
-    ASSERT_EQ(lauf.fehlerZeilen().size(), 2);
-    EXPECT_TRUE(lauf.fehlerZeilen()[0].startsWith(ordner.pfad("Tiere") + ": Hinweis: "));
+    EXPECT_EQ(ordner.lesen("Tiere"), "1\r\nhund\r\n");
+    ASSERT_EQ(lauf.fehlerZeilen().size(), 1);
+    EXPECT_TRUE(lauf.fehlerZeilen()[0].startsWith(ordner.pfad("Tiere") + ": 1 Wort"))
+        << lauf.fehlerZeilen()[0].toStdString();
     EXPECT_TRUE(ThemaPruefen(ordner.pfad("Tiere")).befunde.isEmpty());
 }
 

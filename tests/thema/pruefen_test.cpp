@@ -57,8 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {F, 5, Anlass::Wort},
                   {F, 6, Anlass::Wort}}},
         Pruefall{"zuWenige", "5\r\nhund\r\nkatze\r\n", {{F, 0, Anlass::ZuWenige}}},
-        Pruefall{"zweierpotenz", "2\r\nhund\r\nkatze\r\n", {{F, 0, Anlass::ZuWenige}}},
-        Pruefall{"zweierpotenzMitReserve", "2\r\nhund\r\nkatze\r\nkatze\r\n", {}, 2},
+        // the largest draw of a count of a power of two stays within the count
+        Pruefall{"zweierpotenz", "2\r\nhund\r\nkatze\r\n", {}, 2},
+        Pruefall{"eins", "1\r\nhund\r\n", {}, 1},
         Pruefall{"ueberlangeZeileImSpiel",
                  "2\r\nhund\r\n" + QByteArray(70000, 'a') + "\r\n",
                  {{F, 3, Anlass::Lesen}}},
@@ -102,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                  3},
         Pruefall{"doppelt", "3\r\nhund\r\nkatze\r\nhund\r\n", {{H, 4, Anlass::Doppelt}}, 3},
         // the word only the largest draw reaches may repeat one without a note
-        Pruefall{"doppeltAlsReserve", "1\r\nhund\r\nhund\r\n", {}, 1},
+        Pruefall{
+            "doppeltNachDerAnzahl", "1\r\nhund\r\nhund\r\n", {{H, 3, Anlass::Ueberzaehlig}}, 1},
         Pruefall{"utf8",
                  "3\r\nb\xC3\xA4r\r\nhund\r\nstra\xC3\x9F"
                  "e\r\n",
@@ -173,26 +175,6 @@ TEST(Pruefen, BerichtUndStatus)
                   fehlt + ": Fehler: Die Datei fehlt.",
                   fehlt + ": nicht spielbar, 1 Fehler",
               }));
-}
-
-// At a count of a power of two the largest draw asks for one word more; the messages say so,
-// or the player would look in vain for the fault.
-TEST(Pruefen, ErklaertDasWortDerSeltenenZiehung)
-{
-    Programmordner ordner;
-    ordner.schreiben("Tiere", "2\r\nhund\r\nkatze\r\nKuh\r\n");
-    ordner.schreiben("Obst", "2\r\napfel\r\nbirne\r\n");
-    const QList<Befund> tiere = ThemaPruefen(ordner.pfad("Tiere")).befunde;
-    ASSERT_EQ(tiere.size(), 1);
-    EXPECT_EQ(tiere[0].text, QString::fromUtf8("Das Wort in Zeile 4 beginnt nicht mit einem "
-                                               "Kleinbuchstaben von a bis z. Bei der Anzahl 2 "
-                                               "verlangt eine sehr seltene Ziehung auch Wort 3."));
-    const QList<Befund> obst = ThemaPruefen(ordner.pfad("Obst")).befunde;
-    ASSERT_EQ(obst.size(), 1);
-    EXPECT_TRUE(obst[0].text.endsWith(QString::fromUtf8(
-        "Bei der Anzahl 2 verlangt eine sehr seltene Ziehung auch Wort 3, und das fehlt. "
-        "Abhilfe: das letzte Wort noch einmal anhängen.")))
-        << obst[0].text.toStdString();
 }
 
 // Every topic the game ships plays without a message, and every letter can be guessed.

@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         Spielfall{"bruchMitSchlechtemLetztenWort", "2.5\r\nhund\r\nkatze\r\nMaus\r\n", false},
         Spielfall{"bruchMitGenugWoertern", "2.5\r\nhund\r\nkatze\r\nmaus\r\n", true},
         Spielfall{"bruchUnterEins", "0.5\r\nhund\r\n", true},
-        // a count of a power of two: the largest draw gives one word more
-        Spielfall{"zweierpotenz", "4\r\nhund\r\nkatze\r\nmaus\r\nesel\r\n", false},
-        Spielfall{"zweierpotenzMitReserve", "4\r\nhund\r\nkatze\r\nmaus\r\nesel\r\nesel\r\n", true},
-        Spielfall{"zweierpotenzMitSchlechterReserve", "2\r\nhund\r\nkatze\r\nKuh\r\n", false},
+        // a count of a power of two: even the largest draw stays within the count
+        Spielfall{"zweierpotenz", "4\r\nhund\r\nkatze\r\nmaus\r\nesel\r\n", true},
+        Spielfall{"eins", "1\r\nhund\r\n", true},
+        Spielfall{"zweierpotenzMitSchlechtemWortDanach", "2\r\nhund\r\nkatze\r\nKuh\r\n", true},
         Spielfall{"ersteZeileZuLang", QByteArray(70000, '1') + "\r\nhund\r\n", false},
         Spielfall{"ueberlangeZeileDavor", "3\r\nhund\r\n" + UeberlangeZeile + "\r\nmaus\r\n",
                   false},
