@@ -52,6 +52,23 @@ TEST_F(Endauswertung, LetztesWortGeratenGibtBonus)
     EXPECT_TRUE(meldung.gezeigt.isEmpty());
 }
 
+// The table is already written while the congratulation is open; the Highscore button
+// comes only after it.
+TEST_F(Endauswertung, TabelleVorDerGlueckwunschmeldungKnopfDanach)
+{
+    QByteArray tabelleBeiDerMeldung;
+    bool knopfBeiDerMeldung = true;
+    meldung.beimZeigen = [&](const QString&) {
+        tabelleBeiDerMeldung = ordner.lesen("high/Tiere");
+        knopfBeiDerMeldung = fenster.sichtbar(cmd_HighScore);
+    };
+    auswerten(1, 0, 6000);
+    EXPECT_EQ(meldung.gezeigt, QStringList{"Sehr gut ! Eintrag in die Highscoreliste !"});
+    EXPECT_EQ(tabelleBeiDerMeldung, "6600*Anna    \r\n5200*Anna    \r\n3800*Bernd   \r\n");
+    EXPECT_FALSE(knopfBeiDerMeldung);
+    EXPECT_TRUE(fenster.sichtbar(cmd_HighScore));
+}
+
 TEST_F(Endauswertung, NachDreiVerlorenenWoerternKeinBonusAberHighscore)
 {
     auswerten(1, 3, 6000);

@@ -43,6 +43,8 @@ TEST_P(Rangfolge, EchtGroesserVerdraengtVonObenNachUnten)
 INSTANTIATE_TEST_SUITE_P(
     Highscore, Rangfolge,
     ::testing::Values(Rangfall{950, {"950*Anna    ", "900*Erika   ", "700*Fritz   "}},
+                      // only a greater total takes a place: equal to place 1 goes below it
+                      Rangfall{900, {"900*Erika   ", "900*Anna    ", "700*Fritz   "}},
                       Rangfall{800, {"900*Erika   ", "800*Anna    ", "700*Fritz   "}},
                       // equal scores stay above the new entry
                       Rangfall{700, {"900*Erika   ", "700*Fritz   ", "700*Anna    "}},

@@ -50,6 +50,25 @@ TEST_F(Laden, GrossbuchstabenIstDieZweiteZiffer)
     }
 }
 
+// The capitals option is read when the window loads and nowhere else: a change of the file
+// during a game shows only in the next one.
+TEST_F(Laden, GrossbuchstabenGeltenAbDemNaechstenSpiel)
+{
+    ordner.zeilen("option.dat", {"00000"});
+    spieleWort("kokosnuss");
+    ordner.zeilen("option.dat", {"01000"});
+    druecke(u"s");
+    EXPECT_EQ(fenster.text(Element::lbl_suchwort), "****s**ss");
+    spiel.tick();
+    druecke(u"x");
+    EXPECT_EQ(fenster.text(Element::lbl_suchwort), "****s**ss");
+
+    oeffnen();
+    spiel.startKlick();
+    druecke(u"s");
+    EXPECT_EQ(fenster.text(Element::lbl_suchwort), "****S**SS");
+}
+
 TEST_F(Laden, OriginalWortBleibtUeberDasSpielHinaus)
 {
     stand.OriginalWort = "hund";

@@ -172,6 +172,15 @@ TEST_F(Hauptfenster, ThemenwahlListetNurSpielbareDateien)
     EXPECT_EQ(gelistet, erwartet);
 }
 
+TEST_F(Hauptfenster, BildschirmleserNenntDieThemenlisteBeimNamen)
+{
+    eingabe.antworten = {"Anna"};
+    menue("Neu");
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(programm.form2()->File1);
+    ASSERT_TRUE(zugang);
+    EXPECT_EQ(zugang->text(QAccessible::Name), "Bitte Themen-Datei auswählen:");
+}
+
 TEST_F(Hauptfenster, DoppelklickOeffnetDasSpielMitDemThemaAlsTitel)
 {
     neuesSpiel("Anna", "Tiere");

@@ -82,6 +82,31 @@ TEST_F(Betrachter, KurzeOderVerschwundeneDateiZeigtWasDaIst)
     EXPECT_EQ(text("lbl_temp1"), "Weg");
 }
 
+// The list takes the focus by Tab, which makes its first entry current; only a click shows a
+// table.
+TEST_F(Betrachter, NurEinKlickZeigtEineTabelle)
+{
+    Highscore* h = oeffnen();
+    QApplication::setActiveWindow(h);
+    h->lbl_zurück->setFocus();
+    QTest::keyClick(h->lbl_zurück, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), h->File1);
+    QTest::keyClick(h->File1, Qt::Key_Down);
+    EXPECT_EQ(text("lbl_temp1"), "Thema");
+    EXPECT_EQ(text("lbl_tempscore"), "");
+    EXPECT_EQ(text("lbl_tempname"), "");
+    klick(h->File1, "default");
+    EXPECT_EQ(text("lbl_temp1"), "default");
+}
+
+TEST_F(Betrachter, NamenSindDieLetztenAchtZeichen)
+{
+    ordner.zeilen("high/Tiere", {"850*Annabella", "700*Bo", "1e3*12*4*5678"});
+    klick(oeffnen()->File1, "Tiere");
+    EXPECT_EQ(text("lbl_tempname"), "nnabella\r\n700*Bo\r\n2*4*5678");
+    EXPECT_EQ(text("lbl_tempscore"), "850\r\n700\r\n1");
+}
+
 TEST_F(Betrachter, FertigFuehrtZumHauptfenster)
 {
     oeffnen()->lbl_zurück->click();

@@ -6,8 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,83 @@ TEST(Meldungsbox, KontextmenueAufDeutsch)
     const QString alle = texte.join(" | ");
     EXPECT_TRUE(alle.contains("&Rückgängig")) << alle.toStdString();
     EXPECT_TRUE(alle.contains("Alles auswählen")) << alle.toStdString();
+}
+
+// The boxes as the game shows them, through the real service: each belongs to the window
+// the player sees, modal to it, so it has no taskbar entry of its own and stays in front.
+struct Gesehen {
+    QPointer<QWidget> eltern;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QStringList knoepfe;
+    QString vorgabe;
+    bool modal = false;
+};
+
+class EchteBoxen : public ::testing::Test {
+protected:
+    EchteBoxen()
+    {
+        fenster.setObjectName("frm_game");
+        fenster.show();
+        fenster.activateWindow();
+    }
+
+    // Once the service's box is open: notes what it looks like, then answers it.
+    void dannAntworten(const std::function<void(QMessageBox*)>& antwort)
+    {
+        QTimer::singleShot(0, [this, antwort] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            gesehen = {box->parentWidget(), box->icon(), {}, {}, box->isModal()};
+            for (QAbstractButton* knopf : box->buttons())
+                gesehen.knoepfe.append(knopf->text());
+            if (box->defaultButton())
+                gesehen.vorgabe = box->defaultButton()->text();
+            antwort(box);
+        });
+    }
+
+    QWidget fenster;
+    QtMeldung meldung;
+    Gesehen gesehen;
+};
+
+TEST_F(EchteBoxen, RundenendeOhneSymbolNurOk)
+{
+    dannAntworten([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    meldung.zeigen("Schade, Zeit abgelaufen !");
+    EXPECT_EQ(gesehen.eltern, &fenster);
+    EXPECT_EQ(gesehen.symbol, QMessageBox::NoIcon);
+    EXPECT_EQ(gesehen.knoepfe, QStringList{"OK"});
+    EXPECT_TRUE(gesehen.modal);
+}
+
+TEST_F(EchteBoxen, SchliessfrageBleibtBeiEscapeUndEnterImSpiel)
+{
+    using enum Meldungsdienst::Antwort;
+    for (const auto& [taste, erwartet] :
+         {std::pair{Qt::Key_Escape, Nein}, {Qt::Key_Return, Nein}, {Qt::Key_unknown, Ja}}) {
+        dannAntworten([taste = taste](QMessageBox* box) {
+            if (taste == Qt::Key_unknown)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, taste);
+        });
+        EXPECT_EQ(meldung.fragen("Laufendes Spiel beenden ?"), erwartet) << taste;
+        EXPECT_EQ(gesehen.eltern, &fenster);
+        EXPECT_EQ(gesehen.symbol, QMessageBox::Question);
+        EXPECT_EQ(gesehen.vorgabe, "&Nein");
+        EXPECT_TRUE(gesehen.modal);
+    }
+}
+
+TEST_F(EchteBoxen, WarnungMitSymbolAmFenster)
+{
+    dannAntworten([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    meldung.warnen("Die Datei fehlt.");
+    EXPECT_EQ(gesehen.eltern, &fenster);
+    EXPECT_EQ(gesehen.symbol, QMessageBox::Warning);
+    EXPECT_EQ(gesehen.knoepfe, QStringList{"OK"});
 }
 
 TEST(Meldungsbox, EingabeGibtBeiAbbrechenLeerZurueck)

@@ -1,6 +1,9 @@
 #include "fensteraufbau.h"
 
+#include "files/systemdienste.h"
+
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QTimer>
 
@@ -231,6 +234,36 @@ TEST_F(Spielfenster, ZweitesSpielBeginntMitDenTextenDesEntwurfs)
     EXPECT_EQ(label("lbl_anzahl")->text(), "Anzahl Wörter:");
     EXPECT_EQ(label("lbl_suchwort")->text(), " ");
     EXPECT_EQ(knopf("cmd_Start")->text(), "&Start");
+}
+
+// The first tick, with the real clock and the real timer: one whole second after the press,
+// never before, and it shows 119 seconds left.
+TEST(Spielfensteruhr, ErsterTickNachEinerGanzenSekunde)
+{
+    Programmordner ordner;
+    ordner.thema("Tiere", {"hund"});
+    SkriptMeldung meldung;
+    SkriptEingabe eingabe;
+    Systemuhr uhr;
+    Systemzufall zufall;
+    Dienste dienste{meldung, eingabe, uhr, zufall, ordner.pfad()};
+    Spielstand stand;
+    Optionsschalter optionen;
+    const QString name = QStringLiteral("Anna    ");
+    for (int wort = 0; wort < 2; ++wort) {
+        FrmGame fenster(stand, optionen, dienste, name, [] { return QStringLiteral("Tiere"); });
+        fenster.laden();
+        fenster.show();
+        auto* restzeit = fenster.findChild<QLabel*>("lbl_restzeit");
+        auto* start = fenster.findChild<QPushButton*>("cmd_Start");
+        QElapsedTimer seitDemDruck;
+        seitDemDruck.start();
+        QTest::mouseClick(start, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return restzeit->text() != "Restzeit"; }, 5000));
+        EXPECT_GE(seitDemDruck.elapsed(), 1000);
+        EXPECT_EQ(restzeit->text(), "Restzeit: 119 Sekunden");
+        stand.SpielBeendet = 1; // closes without the question
+    }
 }
 
 // A whole game through the real windows: name, topic, ten words with the letter buttons,
