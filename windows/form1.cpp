@@ -61,7 +61,7 @@ void Form1::NameEingeben()
     SpielerName = SpielernamenLesen(dienste_.programmverzeichnis).value_or(QString());
     // What the player is offered, types or pastes is cleaned before anything else sees it:
     // a line break or a character the file cannot hold would break the high score table.
-    SpielerName = NameBereinigen(LetzteAchtZeichen(SpielerName));
+    SpielerName = LetzteAchtZeichen(NameBereinigen(SpielerName));
     NamenEingabe = NameBereinigen(
         dienste_.eingabe.abfragen(QStringLiteral("Geben sie bitte ihren Namen ein ! (8 Zeichen)"),
                                   QStringLiteral("Spielername eingeben"), SpielerName));

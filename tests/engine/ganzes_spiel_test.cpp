@@ -1,5 +1,8 @@
 #include "spielaufbau.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 using enum Element;
@@ -71,6 +74,31 @@ TEST_F(GanzesSpiel, ZehnWoerterBisInDieTabelle)
     EXPECT_TRUE(spiel.schliessenAnfrage());
     EXPECT_TRUE(meldung.gefragt.isEmpty());
     EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
+// An options file the game cannot use is told once, not at the start and again at every
+// word's end.
+TEST_F(GanzesSpiel, EinProblemEineMeldung)
+{
+    QDir().mkpath(ordner.pfad("option.dat"));
+    oeffnen();
+    for (int wort = 1; wort <= 10; ++wort) {
+        starteWort(wort, 10);
+        druecke(u"bcdfgjlmnopqvwxy");
+        if (!fenster.sichtbar(cmd_Start))
+            break;
+    }
+    EXPECT_GE(meldung.gezeigt.size(), 4) << "every word ended with its box";
+    ASSERT_EQ(meldung.gewarnt.size(), 1) << meldung.gewarnt.join(" | ").toStdString();
+    EXPECT_TRUE(meldung.gewarnt[0].contains("option.dat"));
+
+    // solved, and back again in the next game: told again
+    QDir(ordner.pfad("option.dat")).removeRecursively();
+    oeffnen();
+    QFile::remove(ordner.pfad("option.dat"));
+    QDir().mkpath(ordner.pfad("option.dat"));
+    oeffnen();
+    EXPECT_EQ(meldung.gewarnt.size(), 2);
 }
 
 TEST_F(GanzesSpiel, ZweitesSpielBeginntMitFrischenZaehlern)

@@ -1,7 +1,15 @@
 #include "spielaufbau.h"
 
+#include "files/formate.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,14 +115,97 @@ TEST_F(Highscore, FehlenderHighOrdnerWirdAngelegt)
     EXPECT_FALSE(ordner.gibt("high/Tiere"));
 }
 
-TEST_F(Highscore, TabelleDieNichtLesbarWirdKeineSchleife)
+struct Unlesbar {
+    const char* name;
+    std::function<void(const Programmordner&)> anlegen;
+    friend void PrintTo(const Unlesbar& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class UnlesbareTabelle : public Highscore, public ::testing::WithParamInterface<Unlesbar> {};
+
+// A table that is there but cannot be read still holds the players' entries: it is told as
+// unreadable, the template is not copied over it, and nothing is written.
+TEST_P(UnlesbareTabelle, WirdGemeldetUndNichtErsetzt)
 {
-    // a directory in place of the table: it can neither be read nor replaced
-    QDir().mkpath(ordner.pfad("high/Tiere"));
-    spiel.HighscoreLesen(3000);
-    EXPECT_EQ(meldung.gewarnt.size(), 1);
+    GetParam().anlegen(ordner);
+    spiel.HighscoreLesen(9000);
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt[0].contains("kann nicht gelesen werden"))
+        << meldung.gewarnt[0].toStdString();
     EXPECT_TRUE(meldung.gezeigt.isEmpty());
     EXPECT_EQ(stand.HighscoreEintrag, 0);
+    EXPECT_EQ(ordner.lesen("high/default"), "5200*Anna    \r\n3800*Bernd   \r\n2500*Clara   \r\n");
+    EXPECT_TRUE(QFileInfo(ordner.pfad("high/Tiere")).exists() ||
+                QFileInfo(ordner.pfad("high/Tiere")).isSymLink());
+    EXPECT_FALSE(QFileInfo(ordner.pfad("high/Tiere")).isFile() &&
+                 ordner.lesen("high/Tiere").startsWith("9000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Highscore, UnlesbareTabelle,
+    ::testing::Values(Unlesbar{"ordner",
+                               [](const Programmordner& o) {
+                                   QDir().mkpath(o.pfad("high/Tiere"));
+                               }},
+                      Unlesbar{"ueberlangeZeile",
+                               [](const Programmordner& o) {
+                                   o.schreiben("high/Tiere",
+                                               "900*Erika   \r\n" + QByteArray(70000, '9'));
+                               }},
+                      Unlesbar{"verweisAufDevZero",
+                               [](const Programmordner& o) {
+                                   QFile::link("/dev/zero", o.pfad("high/Tiere"));
+                               }},
+                      Unlesbar{"pipe",
+                               [](const Programmordner& o) {
+                                   ::mkfifo(QFile::encodeName(o.pfad("high/Tiere")).constData(),
+                                            0600);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Highscore, UnlesbareTabelleOhneLeserecht)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    ordner.zeilen("high/Tiere", Tabelle);
+    QFile::setPermissions(ordner.pfad("high/Tiere"), QFile::WriteOwner);
+    spiel.HighscoreLesen(9000);
+    QFile::setPermissions(ordner.pfad("high/Tiere"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_EQ(ordner.lesen("high/Tiere"), Tabelle.join("\r\n").toLatin1() + "\r\n");
+}
+
+// A score with more digits than a double holds reads as the largest finite number: it keeps
+// its place, and no "inf" is written back.
+TEST_F(Highscore, RiesigePunktzahlBleibtEndlich)
+{
+    const QString riesig = "1" + QString(400, u'0');
+    ordner.zeilen("high/Tiere", {riesig + "*Erika   ", "700*Fritz   ", "500*Greta   "});
+    spiel.HighscoreLesen(800);
+    const QByteArray danach = ordner.lesen("high/Tiere");
+    EXPECT_FALSE(danach.contains("inf")) << danach.toStdString();
+    const QList<QByteArray> zeilen = danach.split('\n');
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(ZahlAmZeilenanfang(QString::fromLatin1(zeilen[0])),
+              std::numeric_limits<double>::max());
+    EXPECT_TRUE(zeilen[0].endsWith("*Erika   \r"));
+    EXPECT_EQ(zeilen[1], "800*Anna    \r");
+}
+
+// The template is never changed by a game: a topic that bears its name is refused at Start.
+TEST_F(Highscore, ThemaNamensDefaultWirdNichtGespielt)
+{
+    thema = "default";
+    fenster.titel = "default";
+    ordner.thema("default", {"hund"});
+    const QByteArray vorlage = ordner.lesen("high/default");
+    oeffnen();
+    spiel.startKlick();
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt[0].contains("Vorlage")) << meldung.gewarnt[0].toStdString();
+    EXPECT_TRUE(fenster.sichtbar(Element::cmd_Start));
+    EXPECT_FALSE(fenster.timer);
+    EXPECT_EQ(ordner.lesen("high/default"), vorlage);
 }
 
 TEST_F(Highscore, KurzeTabelleZaehltFehlendePlaetzeAlsLeer)

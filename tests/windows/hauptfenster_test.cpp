@@ -1,5 +1,7 @@
 #include "fensteraufbau.h"
 
+#include "files/spielername.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QMenu>
@@ -93,7 +95,8 @@ TEST_P(NameEingeben, BietetAnUndSpeichertNurAenderungen)
     EXPECT_EQ(eingabe.aufrufe[0].vorgabe, fall.angeboten);
     EXPECT_EQ(programm.form1().SpielerName, fall.spielerName);
     EXPECT_EQ(ordner.lesen("wort.dat"), fall.danach.isNull() ? fall.wortDat : fall.danach);
-    EXPECT_EQ(sichtbareFenster(), QStringList{fall.eingabe.isEmpty() ? "Form1" : "Form2"});
+    const bool abgebrochen = NameBereinigen(fall.eingabe).isEmpty();
+    EXPECT_EQ(sichtbareFenster(), QStringList{abgebrochen ? "Form1" : "Form2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Spieler \r\n"},
         Namensfall{"kurzeZeileBleibtKurz", "Tom\r\n", "Tom", "Tom", "Tom", QByteArray()},
         Namensfall{"abbrechen", "Spieler \r\n", "", "Spieler ", "Spieler ", QByteArray()},
-        Namensfall{"ohneWortDat", QByteArray(), "Anna", "", "Anna    ", "Anna    \r\n"}),
+        Namensfall{"ohneWortDat", QByteArray(), "Anna", "", "Anna    ", "Anna    \r\n"},
+        // what is typed or pasted is cleaned before it is compared or stored: no line
+        // breaks or control characters, one byte a character, cut by whole characters
+        Namensfall{"eingefuegterZeilenumbruch", "Spieler \r\n", "ab\r\ncd\t", "Spieler ",
+                   "abcd    ", "abcd    \r\n"},
+        Namensfall{"ohneWindows1252", "Spieler \r\n", "Łukasz", "Spieler ", "Lukasz  ",
+                   "Lukasz  \r\n"},
+        Namensfall{"ungarisch", "Spieler \r\n", "Erdős Pál", "Spieler ", "Erdos Pá",
+                   "Erdos P\xE1\r\n"},
+        Namensfall{"emojiAmSchnitt", "Spieler \r\n", "Annabel\U0001F600x", "Spieler ", "Annabel?",
+                   "Annabel?\r\n"},
+        Namensfall{"nurSteuerzeichen", "Spieler \r\n", "\r\n", "Spieler ", "Spieler ",
+                   QByteArray()},
+        Namensfall{"steuerzeichenInWortDat",
+                   "Sp\x01iel\x7F\x81"
+                   "er\r\n",
+                   "Tom", "Spieler", "Tom     ", "Tom     \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hauptfenster, ThemenwahlZeigtDieThemenUndVerstecktDasHauptfenster)

@@ -50,6 +50,21 @@ TEST_F(Betrachter, ListetAlleTabellenMitDerVorlage)
     EXPECT_EQ(text("lbl_tempscore"), "5200\r\n3800\r\n2500");
 }
 
+// What a write killed before its end left behind, and the lock of a running update, are no
+// tables.
+TEST_F(Betrachter, ListetKeineResteUndSperren)
+{
+    ordner.zeilen("high/Tiere", {"850*Anna    ", "700*Bernd   ", "-40*Clara   "});
+    ordner.zeilen("high/Tiere.ukFsvd", {"850*Anna    "});
+    ordner.zeilen("high/.Tiere.lock", {"4711"});
+    QDir().mkpath(ordner.pfad("high/Ordner"));
+    Highscore* h = oeffnen();
+    QStringList liste;
+    for (int i = 0; i < h->File1->count(); ++i)
+        liste.append(h->File1->item(i)->text());
+    EXPECT_EQ(liste, (QStringList{"default", "Tiere"}));
+}
+
 TEST_F(Betrachter, ZeigtPunkteUndNamenInDateiReihenfolge)
 {
     ordner.zeilen("high/Tiere", {"850*Anna    ", "700*Bernd   ", "-40*Clara   "});
