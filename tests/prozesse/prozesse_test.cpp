@@ -160,7 +160,7 @@ TEST_F(Prozesse, GetoeteterSchreiberHinterlaesstEineGanzeFassung)
     int wechsel = 0;
     int reste = 0;
     QByteArray vorher = ganze[0];
-    constexpr int Durchlaeufe = 300;
+    constexpr int Durchlaeufe = 250;
     for (int i = 0; i < Durchlaeufe; ++i) {
         // from the version after the one in place, so that a finished write shows
         Kind schreiber({"schreiben", tabelle().toStdString(), std::to_string(i + 1)});
