@@ -56,14 +56,12 @@ bool Spiel::schliessenAnfrage()
 
 void Spiel::rücksetzen()
 {
-    for (int i = 0; i < AnzahlBuchstaben; ++i)
-        f.setzeBuchstabeSichtbar(i, true);
+    f.setzeAlleBuchstabenSichtbar(true);
 }
 
 void Spiel::allesaus()
 {
-    for (int i = 0; i < AnzahlBuchstaben; ++i)
-        f.setzeBuchstabeSichtbar(i, false);
+    f.setzeAlleBuchstabenSichtbar(false);
 }
 
 void Spiel::zeigeFalscheBuchstaben(int anzahl)

@@ -58,6 +58,8 @@ public:
     virtual void setzeSichtbar(Element element, bool sichtbar) = 0;
 
     virtual void setzeBuchstabeSichtbar(int index, bool sichtbar) = 0;
+    // All 26 letter buttons, in index order; the window may show them in one step.
+    virtual void setzeAlleBuchstabenSichtbar(bool sichtbar) = 0;
     virtual QString buchstabe(int index) const = 0;
 
     // The one-second countdown timer.

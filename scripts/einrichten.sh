@@ -14,6 +14,8 @@ pakete=(
     # pages, icons, Debian package
     wngerman
     desktop-file-utils appstream lintian dpkg-dev binutils librsvg2-bin man-db groff-base
+    # a virtual screen for the test that counts the round trips to the X server
+    xvfb xauth
 )
 pakete_installieren "${pakete[@]}"
 

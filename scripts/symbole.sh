@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the program icon from its SVG master into the PNG sizes of the icon theme and into
-# the picture the windows show.
+# Renders the program icon from its SVG master into the PNG sizes of the icon theme; the
+# build makes the pictures the windows show from them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
@@ -13,5 +13,3 @@ for groesse in 16 22 24 32 48 64 128 256; do
     rsvg-convert -w "$groesse" -h "$groesse" "$vorlage" -o "$ordner/de.dornquist.Lexivor.png"
     echo "$ordner/de.dornquist.Lexivor.png"
 done
-cp dist/icons/64x64/de.dornquist.Lexivor.png windows/symbol/lexivor.png
-echo windows/symbol/lexivor.png

@@ -42,15 +42,22 @@ FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& die
     neuesLabel(lbl_suchwort, Twips(4905, 3120, 105, 405),
                Schrift(QStringLiteral("Arial Black"), 14.25), true);
     neuerKnopf(cmd_HighScore, Twips(4170, 3600, 1575, 375));
+    buchstabenebene_ = new QWidget(this);
+    buchstabenebene_->setObjectName(QStringLiteral("buchstabenebene"));
+    buchstabenebene_->setGeometry(rect());
+    QRegion flaeche;
     for (int i = 0; i < AnzahlBuchstaben; ++i) {
-        auto* b = new QPushButton(Buchstabentext(i), this);
+        auto* b = new QPushButton(Buchstabentext(i), buchstabenebene_);
         b->setObjectName(Buchstabenname(i));
         b->setFont(ComicSans(12, true));
         b->setGeometry(i < 15 ? Twips(1410 + 480 * i, 4200, 375, 375)
                               : Twips(2400 + 480 * (i - 15), 4680, 375, 375));
         connect(b, &QPushButton::clicked, this, [this, i] { spiel_.buchstabenKlick(i); });
         cmd_a_.at(std::size_t(i)) = b;
+        flaeche += b->geometry();
     }
+    // The layer takes the mouse only where its buttons are.
+    buchstabenebene_->setMask(flaeche);
     neuesLabel(lbl_bonus(2), Twips(4455, 5160, 975, 345), Comic12(), true);
     neuesLabel(lbl_cheat, Twips(0, 5760, 9930, 195), font());
     auto* restzeit =
@@ -151,6 +158,22 @@ void FrmGame::setzeSichtbar(Element element, bool sichtbar)
 void FrmGame::setzeBuchstabeSichtbar(int index, bool sichtbar)
 {
     cmd_a_.at(std::size_t(index))->setVisible(sichtbar);
+}
+
+void FrmGame::setzeAlleBuchstabenSichtbar(bool sichtbar)
+{
+    if (!sichtbar) {
+        for (QPushButton* b : cmd_a_)
+            b->hide();
+        return;
+    }
+    // Every button that appears under the mouse pointer asks the window system where the
+    // pointer is; shown on their hidden layer, the buttons appear with it, and the layer
+    // asks once for all of them.
+    buchstabenebene_->hide();
+    for (QPushButton* b : cmd_a_)
+        b->show();
+    buchstabenebene_->show();
 }
 
 QString FrmGame::buchstabe(int index) const

@@ -29,6 +29,7 @@ public:
     QString text(Element element) const override;
     void setzeSichtbar(Element element, bool sichtbar) override;
     void setzeBuchstabeSichtbar(int index, bool sichtbar) override;
+    void setzeAlleBuchstabenSichtbar(bool sichtbar) override;
     QString buchstabe(int index) const override;
     void setzeTimer(bool an) override;
     QString caption() const override { return windowTitle(); }
@@ -57,6 +58,9 @@ private:
 
     const Spielstand& spielstand_;
     std::array<QWidget*, Elementvorgaben.size()> elemente_{};
+    // The letter buttons lie on a layer of their own over the whole window, so that all of
+    // them can appear in one step.
+    QWidget* buchstabenebene_;
     std::array<QPushButton*, AnzahlBuchstaben> cmd_a_{};
     QTimer* Timer1;
     Spiel spiel_;

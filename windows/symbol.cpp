@@ -1,11 +1,19 @@
 #include "symbol.h"
 
+#include "symbol/symbolbilder.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 
 static QIcon Eingebaut()
 {
-    Q_INIT_RESOURCE(symbol); // the picture is compiled into this library
-    return QIcon(QStringLiteral(":/lexivor.png"));
+    QIcon symbol;
+    for (const Symbolbild& bild : Symbolbilder)
+        symbol.addPixmap(
+            QPixmap::fromImage(QImage(bild.bildpunkte, bild.breite, bild.hoehe, bild.breite * 4,
+                                      QImage::Format_ARGB32_Premultiplied)));
+    return symbol;
 }
 
 static QIcon& Symbol()

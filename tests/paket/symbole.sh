@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Every PNG of the icon is the current rendering of the SVG master at its size, and the
-# windows show the 64 px one.
+# Every PNG of the icon is the current rendering of the SVG master at its size. The windows
+# show these very pictures, built into the program.
 set -euo pipefail
 ordner=$1
-fensterbild=$2
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert missing (librsvg2-bin)" >&2; exit 1; }
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -20,6 +19,4 @@ for groesse in 16 22 24 32 48 64 128 256; do
     cmp -s "$bild" "$arbeit/$groesse.png" ||
         { echo "$bild is not the rendering of $vorlage: run scripts/symbole.sh"; fehler=1; }
 done
-cmp -s "$fensterbild" "$ordner/64x64/de.dornquist.Lexivor.png" ||
-    { echo "$fensterbild differs from the 64 px icon: run scripts/symbole.sh"; fehler=1; }
 exit $fehler

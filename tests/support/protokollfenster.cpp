@@ -33,6 +33,12 @@ void Protokollfenster::setzeBuchstabeSichtbar(int index, bool sichtbar)
     buchstaben.at(std::size_t(index)) = sichtbar;
 }
 
+void Protokollfenster::setzeAlleBuchstabenSichtbar(bool sichtbar)
+{
+    for (int i = 0; i < AnzahlBuchstaben; ++i)
+        setzeBuchstabeSichtbar(i, sichtbar);
+}
+
 QString Protokollfenster::buchstabe(int index) const
 {
     return Buchstabentext(index);

@@ -17,6 +17,7 @@ public:
     QString text(Element element) const override;
     void setzeSichtbar(Element element, bool sichtbar) override;
     void setzeBuchstabeSichtbar(int index, bool sichtbar) override;
+    void setzeAlleBuchstabenSichtbar(bool sichtbar) override;
     QString buchstabe(int index) const override;
     void setzeTimer(bool an) override;
     QString caption() const override { return titel; }

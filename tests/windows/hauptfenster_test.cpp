@@ -1,6 +1,7 @@
 #include "fensteraufbau.h"
 
 #include "files/spielername.h"
+#include "symbol.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -38,6 +39,25 @@ TEST_F(Hauptfenster, AufbauWieEntworfen)
     EXPECT_EQ(version->geometry(), QRect(416, 80, 89, 18));
     EXPECT_EQ(version->text(), "Version V1.0b");
     EXPECT_EQ(QFontInfo(version->font()).family(), "Liberation Sans");
+}
+
+// The icon built into the program is the icon theme's picture at every size, pixel for pixel,
+// and every window shows the same one.
+TEST_F(Hauptfenster, SymbolIstDasBildDesThemas)
+{
+    const QIcon& symbol = Programmsymbol();
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage bild =
+            QImage(QStringLiteral(LEXIVOR_SYMBOLE "/%1x%1/de.dornquist.Lexivor.png").arg(groesse))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(bild.isNull()) << groesse;
+        const QImage gezeigt = symbol.pixmap(QSize(groesse, groesse))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(gezeigt, bild) << groesse;
+    }
+    EXPECT_EQ(programm.form1().windowIcon().cacheKey(), symbol.cacheKey());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), symbol.cacheKey());
 }
 
 TEST_F(Hauptfenster, MenueSpiel)
