@@ -40,7 +40,8 @@ QStringList RegulaereDateien(const QString& ordner)
     return namen;
 }
 
-bool istSchreibrest(const QString& name, const QSet<QString>& vorhanden)
+// The name of a write's temporary file: the file's name, a dot and six letters.
+bool hatFormEinesRests(const QString& name)
 {
     constexpr qsizetype Zufallsteil = 6;
     const qsizetype punkt = name.size() - Zufallsteil - 1;
@@ -51,7 +52,23 @@ bool istSchreibrest(const QString& name, const QSet<QString>& vorhanden)
         if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
             return false;
     }
-    return vorhanden.contains(name.left(punkt));
+    return true;
+}
+
+// The leftovers among the names: of that form, and the file they were to replace is there.
+QSet<QString> Schreibreste(const QStringList& namen)
+{
+    QSet<QString> reste;
+    for (const QString& name : namen)
+        if (hatFormEinesRests(name))
+            reste.insert(name);
+    if (reste.isEmpty())
+        return reste;
+    const QSet<QString> vorhanden(namen.begin(), namen.end());
+    for (auto rest = reste.begin(); rest != reste.end();)
+        rest =
+            vorhanden.contains(rest->left(rest->size() - 7)) ? std::next(rest) : reste.erase(rest);
+    return reste;
 }
 
 } // namespace
@@ -59,11 +76,11 @@ bool istSchreibrest(const QString& name, const QSet<QString>& vorhanden)
 QStringList Dateiliste(const QString& ordner)
 {
     const QStringList alle = RegulaereDateien(ordner);
-    const QSet<QString> vorhanden(alle.begin(), alle.end());
+    const QSet<QString> reste = Schreibreste(alle);
     std::vector<Eintrag> eintraege;
     eintraege.reserve(std::size_t(alle.size()));
     for (const QString& name : alle)
-        if (!istSchreibrest(name, vorhanden))
+        if (!reste.contains(name))
             eintraege.push_back({name, name.toLower()});
     // As QDir sorts by name ignoring case: the names in small letters compared by code
     // unit. Names that differ only in case keep a fixed order.
@@ -80,14 +97,11 @@ QStringList Dateiliste(const QString& ordner)
 
 void SchreibresteEntfernen(const QString& ordner)
 {
-    const QStringList alle = RegulaereDateien(ordner);
-    const QSet<QString> vorhanden(alle.begin(), alle.end());
-    for (const QString& name : alle) {
+    for (const QString& name : Schreibreste(RegulaereDateien(ordner))) {
         const QString pfad = ordner + u'/' + name;
         struct stat info {};
         // only a file the write made itself, never a link a player put there
-        if (istSchreibrest(name, vorhanden) &&
-            ::lstat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISREG(info.st_mode))
+        if (::lstat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISREG(info.st_mode))
             QFile::remove(pfad);
     }
 }

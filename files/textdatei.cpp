@@ -1,10 +1,12 @@
 #include "textdatei.h"
 
 #include "zeichensatz.h"
+#include "zeilenenden.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,16 +21,6 @@ constexpr qsizetype Stueck = 64;
 bool istEnde(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-// The line ends among n bytes: every CR, and every LF that does not follow a CR. The byte
-// before p was a CR when `nachCr`.
-int zeilenenden(const char* p, qsizetype n, bool nachCr)
-{
-    int anzahl = (p[0] == '\r') + (p[0] == '\n' && !nachCr);
-    for (qsizetype i = 1; i < n; ++i)
-        anzahl += (p[i] == '\r') + (p[i] == '\n' && p[i - 1] != '\r');
-    return anzahl;
 }
 
 Lesedatei::Zustand ZustandNachFehler(int fehler)
@@ -143,9 +135,10 @@ bool Lesedatei::zeileUeberspringen()
 
 bool Lesedatei::zeilenUeberspringen(qint64 anzahl)
 {
-    // Counts the line ends of whole pieces of the buffer and looks at single bytes only in
-    // the piece where the last line to pass over ends. `laufend` is the length of the line
-    // the read is in, to stop at an overlong one as zeileLesen does.
+    // Whole pieces of 64 bytes are judged by their masks of line ends; only the piece where
+    // the last line to pass over ends, and a short rest at the end of the buffer, are looked
+    // at byte by byte. `laufend` is the length so far of the line the read is in, to stop at
+    // an overlong one as zeileLesen does.
     qsizetype laufend = 0;
     const auto zuLang = [&] {
         zustand_ = Zustand::ZeileZuLang;
@@ -159,48 +152,52 @@ bool Lesedatei::zeilenUeberspringen(qint64 anzahl)
             return offen() && laufend > 0 && anzahl == 1;
         const char* daten = puffer_.constData();
         bool nachCr = lfNachCr_;
-        while (pos_ < ende_ && anzahl > 0) {
-            const qsizetype n = std::min(Stueck, ende_ - pos_);
+        while (ende_ - pos_ >= Stueck && anzahl > 0) {
             const char* p = daten + pos_;
-            const int enden = zeilenenden(p, n, nachCr);
-            if (enden < anzahl) {
-                anzahl -= enden;
-                if (enden == 0) {
-                    laufend += n - (nachCr && p[0] == '\n');
-                } else {
-                    // the line that was running ends in this piece, and of the lines that
-                    // begin in it only the last runs on
-                    laufend += std::find_if(p, p + n, istEnde) - p;
-                    if (laufend > LaengsteZeile)
-                        return zuLang();
-                    qsizetype letztes = n - 1;
-                    while (!istEnde(p[letztes]))
-                        --letztes;
-                    laufend = n - 1 - letztes;
-                }
+            const Zeilenmaske maske = Zeilenmaske64(p);
+            std::uint64_t enden = maske.enden(nachCr);
+            const std::uint64_t trenner = maske.trenner();
+            if (trenner == 0) {
+                laufend += Stueck;
                 if (laufend > LaengsteZeile)
                     return zuLang();
-                nachCr = p[n - 1] == '\r';
-                pos_ += n;
+                nachCr = false;
+                pos_ += Stueck;
                 continue;
             }
-            // the end of the last line to pass over lies in this piece
-            for (qsizetype i = 0;; ++i) {
-                const bool lfNachCr = p[i] == '\n' && nachCr;
-                const bool ende = p[i] == '\r' || (p[i] == '\n' && !nachCr);
-                nachCr = p[i] == '\r';
-                if (!ende) {
-                    laufend += lfNachCr ? 0 : 1;
-                    continue;
-                }
-                if (laufend > LaengsteZeile)
-                    return zuLang();
-                laufend = 0;
-                if (--anzahl == 0) {
-                    pos_ += i + 1;
-                    break;
-                }
+            // the line that runs in from before ends at the first separator; every other
+            // line of the piece is shorter than the piece
+            if (laufend + std::countr_zero(trenner) > LaengsteZeile)
+                return zuLang();
+            const int anzahlHier = std::popcount(enden);
+            if (anzahlHier < anzahl) {
+                anzahl -= anzahlHier;
+                laufend = std::countl_zero(trenner);
+                nachCr = (maske.cr >> 63) & 1;
+                pos_ += Stueck;
+                continue;
             }
+            for (qint64 i = 1; i < anzahl; ++i)
+                enden &= enden - 1;
+            const int stelle = std::countr_zero(enden);
+            anzahl = 0;
+            laufend = 0;
+            nachCr = (maske.cr >> stelle) & 1;
+            pos_ += stelle + 1;
+        }
+        // the rest of the buffer, shorter than a piece
+        for (; pos_ < ende_ && anzahl > 0; ++pos_) {
+            const char c = daten[pos_];
+            const bool ende = c == '\r' || (c == '\n' && !nachCr);
+            const bool lfNachCr = c == '\n' && nachCr;
+            nachCr = c == '\r';
+            if (!ende) {
+                if (!lfNachCr && ++laufend > LaengsteZeile)
+                    return zuLang();
+                continue;
+            }
+            laufend = 0;
+            --anzahl;
         }
         lfNachCr_ = nachCr;
     }

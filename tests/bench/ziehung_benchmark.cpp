@@ -1,11 +1,17 @@
-// One Start press reads the topic file from its start up to the drawn word. Measured
-// against a plain loop that reads the same number of lines of the same file with QFile.
+// One Start press reads the topic file from its start up to the drawn word. Measured against
+// two floors over the same lines of the same file: a plain QFile::readLine loop, and the
+// fastest scan there is, large blocks read and their line ends counted with memchr.
 
 #include "spielaufbau.h"
+#include "verhaeltnis.h"
 
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -66,9 +72,47 @@ void ZeilenSchleife(benchmark::State& state)
     }
 }
 
+// The floor: the file read in 1 MiB blocks, line ends counted with memchr up to the line of
+// the word, that line found; nothing decoded, no CR handled.
+void Blockzaehlung(benchmark::State& state)
+{
+    const int woerter = int(state.range(0));
+    const QByteArray pfad = QFile::encodeName(ordnerMit(woerter).pfad("Dat/Thema"));
+    std::vector<char> puffer(1 << 20);
+    for (auto _ : state) {
+        const int datei = ::open(pfad.constData(), O_RDONLY);
+        long zeilen = 0;
+        const char* treffer = nullptr;
+        ssize_t gelesen;
+        while (zeilen < woerter && (gelesen = ::read(datei, puffer.data(), puffer.size())) > 0) {
+            const char* p = puffer.data();
+            const char* ende = p + gelesen;
+            while (zeilen < woerter &&
+                   (treffer = static_cast<const char*>(std::memchr(p, '\n', size_t(ende - p))))) {
+                ++zeilen;
+                p = treffer + 1;
+            }
+        }
+        ::close(datei);
+        benchmark::DoNotOptimize(zeilen);
+        benchmark::DoNotOptimize(treffer);
+    }
+}
+
 BENCHMARK(StartDruck)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZeilenSchleife)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Blockzaehlung)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<Vergleich> vergleiche;
+    for (const char* n : {"1000", "100000", "1000000"}) {
+        vergleiche.push_back(
+            {std::string("StartDruck/") + n, std::string("Blockzaehlung/") + n, {}});
+        vergleiche.push_back(
+            {std::string("StartDruck/") + n, std::string("ZeilenSchleife/") + n, {}});
+    }
+    return Benchmarks(argc, argv, vergleiche);
+}

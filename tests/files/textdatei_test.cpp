@@ -1,5 +1,6 @@
 #include "files/textdatei.h"
 #include "files/zeichensatz.h"
+#include "files/zeilenenden.h"
 #include "programmordner.h"
 
 #include <QDir>
@@ -331,6 +332,36 @@ TEST(Zeichensatz, JedesByteKommtZurueckWieEsWar)
     EXPECT_EQ(text[0x81], QChar(0x81));
     EXPECT_EQ(text[0xE4], QChar(u'ä'));
     EXPECT_EQ(NachWindows1252(text), alle);
+}
+
+} // namespace
+
+namespace {
+
+// The masks of 64 bytes at once and byte by byte agree: the fast way is the one that runs
+// here, the other the one of machines without SSE2.
+TEST(Zeilenenden, MaskeWieByteFuerByte)
+{
+    std::mt19937 zufall(3);
+    const char zeichen[] = {'\r', '\n', 'a', '\0', '\x8d'};
+    for (int probe = 0; probe < 2000; ++probe) {
+        char stueck[64];
+        for (char& c : stueck)
+            c = zeichen[zufall() % sizeof zeichen];
+        const Zeilenmaske schnell = Zeilenmaske64(stueck);
+        const Zeilenmaske einzeln = ZeilenmaskeEinzeln(stueck);
+        ASSERT_EQ(schnell.cr, einzeln.cr);
+        ASSERT_EQ(schnell.lf, einzeln.lf);
+        for (const bool nachCr : {false, true}) {
+            std::uint64_t enden = 0;
+            for (int i = 0; i < 64; ++i) {
+                const bool davorCr = i == 0 ? nachCr : stueck[i - 1] == '\r';
+                if (stueck[i] == '\r' || (stueck[i] == '\n' && !davorCr))
+                    enden |= std::uint64_t(1) << i;
+            }
+            ASSERT_EQ(schnell.enden(nachCr), enden);
+        }
+    }
 }
 
 } // namespace
