@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     Verhaeltnisbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     bericht.Verhaeltnisse(
-        {{"Start/Spiel", "Start/Boden", {}}, {"Start/Spiel", "Start/Boden", "SpeicherKB"}});
+        {{"Start/Spiel/manual_time", "Start/Boden/manual_time", {}}, {"Start/Spiel/manual_time", "Start/Boden/manual_time", "SpeicherKB"}});
     benchmark::Shutdown();
     return 0;
 }
