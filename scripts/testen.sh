@@ -22,7 +22,8 @@ cmake --build build-asan -j"$(nproc)"
 # The package checks are left out: Paket.Debian builds a tree of its own as the Debian
 # package is built, without these flags, and the others only look at data files with
 # Debian's tools, so no code of the project would run under the sanitizers.
-# Leaks are looked for as well: Qt, fontconfig and the offscreen platform run clean.
+# Leaks are looked for as well; the file lists the few that system libraries keep.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_init_order=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/asan-unterdrueckungen.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^Paket\.'
