@@ -12,18 +12,24 @@ namespace {
 
 using Zustand = Lesedatei::Zustand;
 
+// Where a read stands: the next two lines, how many follow them, how the read ends. Only
+// the lines where a skip lands are decoded, so that files of many lines stay quick.
 struct Rest {
-    std::vector<QString> zeilen;
-    Zustand zustand;
+    std::vector<QString> naechste;
+    qint64 danach = 0;
+    Zustand zustand = Zustand::Offen;
+
+    bool operator==(const Rest&) const = default;
 };
 
-// Everything zeileLesen still gives, and how the read ends.
 Rest restLesen(Lesedatei& datei)
 {
     Rest rest;
     QString zeile;
-    while (datei.zeileLesen(zeile))
-        rest.zeilen.push_back(zeile);
+    while (rest.naechste.size() < 2 && datei.zeileLesen(zeile))
+        rest.naechste.push_back(zeile);
+    while (datei.zeileUeberspringen())
+        ++rest.danach;
     rest.zustand = datei.zustand();
     return rest;
 }
@@ -49,14 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (const std::string& zeile : m.zeilen)
         dekodiert.push_back(modell::dekodieren(zeile));
     const auto erwartet = [&](qint64 ab) {
-        return std::vector<QString>(dekodiert.begin() + std::min(ab, n), dekodiert.end());
+        Rest rest;
+        ab = std::min(ab, n);
+        for (qint64 i = ab; i < std::min(ab + 2, n); ++i)
+            rest.naechste.push_back(dekodiert[std::size_t(i)]);
+        rest.danach = n - ab - qint64(rest.naechste.size());
+        rest.zustand = amEnde;
+        return rest;
     };
 
     {
         Lesedatei datei(pfad);
-        const Rest alles = restLesen(datei);
-        PRUEFEN(alles.zeilen == erwartet(0));
-        PRUEFEN(alles.zustand == amEnde);
+        std::vector<QString> alle;
+        QString zeile;
+        while (datei.zeileLesen(zeile))
+            alle.push_back(zeile);
+        PRUEFEN(alle == dekodiert);
+        PRUEFEN(datei.zustand() == amEnde);
     }
 
     // Counts around the end of the file, where the skip has to count the last line right.
@@ -79,11 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         PRUEFEN(block.zustand() == einzeln.zustand());
 
         const Rest nachBlock = restLesen(block);
-        const Rest nachEinzeln = restLesen(einzeln);
-        PRUEFEN(nachBlock.zeilen == nachEinzeln.zeilen);
-        PRUEFEN(nachBlock.zeilen == erwartet(vorab + k));
-        PRUEFEN(nachBlock.zustand == amEnde);
-        PRUEFEN(nachEinzeln.zustand == amEnde);
+        PRUEFEN(nachBlock == restLesen(einzeln));
+        PRUEFEN(nachBlock == erwartet(vorab + k));
     }
     return 0;
 }
