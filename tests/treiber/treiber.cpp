@@ -123,11 +123,13 @@ private:
     {
         if (art_ != QLatin1String("spielen") || boxBeantworten() || wartend_)
             return;
+        // The main window is also still visible for a moment after the name was given:
+        // only after the high score viewer is the game over.
         if (QWidget* haupt = SichtbaresFenster(QStringLiteral("Form1"))) {
             if (!imSpiel_) {
                 imSpiel_ = true;
                 ausloesen(Element<QAction>(haupt, QStringLiteral("Neu")), &QAction::trigger);
-            } else {
+            } else if (tabelleGesehen_) {
                 schreiben(QStringLiteral("ENDE"));
                 ausloesen(Element<QAction>(haupt, QStringLiteral("Ende")), &QAction::trigger);
                 takt_.stop();
@@ -160,6 +162,7 @@ private:
             auto* namen = Element<QLabel>(tabellen, QStringLiteral("lbl_tempname"));
             schreiben(QStringLiteral("TABELLE: ") + punkte->text().replace(u'\n', u'|') +
                       QStringLiteral(" / ") + namen->text().replace(u'\n', u'|'));
+            tabelleGesehen_ = true;
             druecken(Element<QAbstractButton>(tabellen, QStringLiteral("lbl_zurück")));
         }
     }
@@ -197,6 +200,7 @@ private:
     QString thema_;
     QTimer takt_;
     bool imSpiel_ = false;
+    bool tabelleGesehen_ = false;
     bool wartend_ = false;
     QPointer<QWidget> beantwortet_;
 };
