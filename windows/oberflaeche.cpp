@@ -5,9 +5,71 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QTranslator>
+
+namespace {
+
+// A picture of the style made only when it is shown.
+class SpaeteresSymbol : public QIconEngine {
+public:
+    SpaeteresSymbol(const QStyle* stil, QStyle::StandardPixmap art)
+        : stil_(stil)
+        , art_(art)
+    {
+    }
+
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus,
+               QIcon::State zustand) override
+    {
+        symbol().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
+    }
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return symbol().pixmap(groesse, modus, zustand);
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return symbol().actualSize(groesse, modus, zustand);
+    }
+    QIconEngine* clone() const override { return new SpaeteresSymbol(stil_, art_); }
+
+private:
+    const QIcon& symbol()
+    {
+        if (!geladen_) {
+            symbol_ = stil_->standardIcon(art_);
+            geladen_ = true;
+        }
+        return symbol_;
+    }
+
+    const QStyle* stil_;
+    QStyle::StandardPixmap art_;
+    QIcon symbol_;
+    bool geladen_ = false;
+};
+
+// The style of the platform, but for the arrow a menu bar shows when it is too narrow for
+// its menus: every menu bar asks for that picture when it is made, and loading it loads all
+// of Qt's image plugins, a good part of the program's start. The game's menus always fit; the
+// arrow is made when it is shown, should it ever be.
+class Spielstil : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap art, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new SpaeteresSymbol(baseStyle(), art));
+        return QProxyStyle::standardIcon(art, option, widget);
+    }
+};
+
+} // namespace
 
 void AnwendungBenennen()
 {
@@ -28,6 +90,7 @@ void DeutschEinrichten(QCoreApplication& anwendung)
 
 void OberflaecheEinrichten(QApplication& anwendung)
 {
+    QApplication::setStyle(new Spielstil);
     // Free fonts close in width and weight to the game's own, for systems without them.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Open Sans Extrabold"));
