@@ -12,11 +12,9 @@ namespace {
 // The services a reader of option.dat needs, on a program folder of its own.
 struct Optionsaufbau {
     Programmordner ordner;
-    SkriptMeldung meldung;
-    SkriptEingabe eingabe;
-    StellUhr uhr;
-    FesterZufall zufall;
-    Dienste dienste{meldung, eingabe, uhr, zufall, ordner.pfad()};
+    Skriptdienste skript{ordner.pfad()};
+    SkriptMeldung& meldung = skript.meldung;
+    Dienste& dienste = skript.dienste;
 };
 
 struct Optionsfall {

@@ -5,10 +5,8 @@
 #include "modell.h"
 #include "ziel.h"
 
-#include "engine/spiel.h"
 #include "files/spielername.h"
-#include "protokollfenster.h"
-#include "skriptdienste.h"
+#include "testspiel.h"
 
 #include <QDir>
 
@@ -86,17 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     if (mitVorlage)
         ziel::schreiben(vorlagenpfad, vorlage);
 
-    Protokollfenster fenster;
-    fenster.titel = QStringLiteral("Tiere");
-    SkriptMeldung meldung;
-    SkriptEingabe eingabe;
-    StellUhr uhr;
-    FesterZufall zufall;
-    Dienste dienste{meldung, eingabe, uhr, zufall, ordner};
-    Spielstand stand;
-    Optionsschalter optionen;
-    Spiel spiel(stand, optionen, fenster, dienste, spielerName, [] { return QString(); });
-    spiel.HighscoreLesen(gesamt);
+    Testspiel t(ordner, QStringLiteral("Tiere"), spielerName);
+    const SkriptMeldung& meldung = t.meldung;
+    const Spielstand& stand = t.stand;
+    t.spiel.HighscoreLesen(gesamt);
 
     const std::optional<std::string> tabelleDanach = ziel::lesen(tabellenpfad);
     PRUEFEN(ziel::lesen(vorlagenpfad) == (mitVorlage ? std::optional(vorlage) : std::nullopt));

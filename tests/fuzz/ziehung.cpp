@@ -5,10 +5,8 @@
 #include "modell.h"
 #include "ziel.h"
 
-#include "engine/spiel.h"
 #include "files/themendatei.h"
-#include "protokollfenster.h"
-#include "skriptdienste.h"
+#include "testspiel.h"
 
 #include <QSet>
 
@@ -78,19 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     ziel::schreiben(ordner + QStringLiteral("/Dat/Tiere"), thema);
     ziel::schreiben(ordner + QStringLiteral("/option.dat"), gross ? "01000\r\n" : "00000\r\n");
 
-    Protokollfenster fenster;
-    fenster.titel = QStringLiteral("Tiere");
-    SkriptMeldung meldung;
-    SkriptEingabe eingabe;
-    StellUhr uhr;
-    FesterZufall zufall;
-    zufall.r = r;
-    Dienste dienste{meldung, eingabe, uhr, zufall, ordner};
-    Spielstand stand;
-    Optionsschalter optionen;
-    const QString spielerName = QStringLiteral("Anna    ");
-    Spiel spiel(stand, optionen, fenster, dienste, spielerName,
-                [] { return QStringLiteral("Tiere"); });
+    Testspiel t(ordner, QStringLiteral("Tiere"), QStringLiteral("Anna    "));
+    t.zufall.r = r;
+    const SkriptMeldung& meldung = t.meldung;
+    const Protokollfenster& fenster = t.fenster;
+    const Spielstand& stand = t.stand;
+    Spiel& spiel = t.spiel;
     spiel.erstellen();
     spiel.laden();
 

@@ -13,10 +13,8 @@
 
 #include "fassungen.h"
 
-#include "engine/spiel.h"
 #include "files/textdatei.h"
-#include "protokollfenster.h"
-#include "skriptdienste.h"
+#include "testspiel.h"
 
 #include <QLockFile>
 
@@ -44,26 +42,17 @@ int schreiben(const QString& tabelle, int erste)
 
 int highscore(const QString& ordner, int erste, int schritt, int anzahl, const QString& name)
 {
-    Protokollfenster fenster;
-    fenster.titel = QStringLiteral("Tiere");
-    SkriptMeldung meldung;
-    SkriptEingabe eingabe;
-    StellUhr uhr;
-    FesterZufall zufall;
-    Dienste dienste{meldung, eingabe, uhr, zufall, ordner};
-    Spielstand stand;
-    Optionsschalter optionen;
-    Spiel spiel(stand, optionen, fenster, dienste, name, [] { return QStringLiteral("Tiere"); });
+    Testspiel t(ordner, QStringLiteral("Tiere"), name);
 
     bereit("bereit");
     char start;
     if (::read(STDIN_FILENO, &start, 1) != 1)
         return 1;
     for (int i = 0; i < anzahl; ++i)
-        spiel.HighscoreLesen(float(erste + i * schritt));
-    for (const QString& warnung : meldung.gewarnt)
+        t.spiel.HighscoreLesen(float(erste + i * schritt));
+    for (const QString& warnung : t.meldung.gewarnt)
         std::fprintf(stderr, "%s\n", qPrintable(warnung));
-    return meldung.gewarnt.isEmpty() ? 0 : 1;
+    return t.meldung.gewarnt.isEmpty() ? 0 : 1;
 }
 
 int sperren(const QString& datei)

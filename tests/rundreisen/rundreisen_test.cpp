@@ -47,15 +47,11 @@ TEST(Rundreisen, StartFragtEinmalNachDemZeiger)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     Programmordner ordner;
     ordner.thema("Tiere", {"elefant"});
-    SkriptMeldung meldung;
-    SkriptEingabe eingabe;
-    StellUhr uhr;
-    FesterZufall zufall;
-    Dienste dienste{meldung, eingabe, uhr, zufall, ordner.pfad()};
+    Skriptdienste skript(ordner.pfad());
     Spielstand stand;
     Optionsschalter optionen;
     const QString name = QStringLiteral("Anna    ");
-    FrmGame fenster(stand, optionen, dienste, name, [] { return QStringLiteral("Tiere"); });
+    FrmGame fenster(stand, optionen, skript.dienste, name, [] { return QStringLiteral("Tiere"); });
     fenster.laden();
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));

@@ -54,3 +54,17 @@ public:
     double r = 0;
     std::vector<float> saaten;
 };
+
+// All services of the game scripted, for one program folder.
+struct Skriptdienste {
+    explicit Skriptdienste(const QString& programmverzeichnis)
+        : dienste{meldung, eingabe, uhr, zufall, programmverzeichnis}
+    {
+    }
+
+    SkriptMeldung meldung;
+    SkriptEingabe eingabe;
+    StellUhr uhr;
+    FesterZufall zufall;
+    Dienste dienste;
+};
