@@ -5,19 +5,12 @@
 #include "files/textdatei.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 
 namespace {
 
 // How long to wait for another running copy of the game that updates the same table.
 constexpr int Sperrfrist = 3000;
-
-bool gibtEintrag(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
-}
 
 } // namespace
 
@@ -41,7 +34,7 @@ void Spiel::HighscoreLesen(float Gesamtpunkte)
         }
         // Only a table that is not there at all is made from the template: one that cannot be
         // read still holds the entries of the players.
-        if (!gibtEintrag(P) && !tabelleAusVorlageAnlegen(P))
+        if (!GibtEintrag(P) && !tabelleAusVorlageAnlegen(P))
             return;
         const Zeilen gelesen = ZeilenLesen(P, 3);
         if (!gelesen.gelesen()) {

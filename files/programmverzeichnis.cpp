@@ -1,6 +1,7 @@
 #include "programmverzeichnis.h"
 
 #include "pfade.h"
+#include "textdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,12 +13,6 @@
 #include <QStorageInfo>
 
 namespace {
-
-bool gibtEintrag(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
-}
 
 // Why nothing can be made at the path: what lies in the way, a missing right, a full or
 // write-protected disk. Empty when none of these shows.
@@ -81,7 +76,7 @@ QString DatenErgaenzen(const QString& quelle, const QString& ziel)
         if (relativ.startsWith(QLatin1String("Dat/"), Qt::CaseInsensitive))
             relativ = themenname + relativ.mid(3);
         const QString ziel_datei = ziel + u'/' + relativ;
-        if (gibtEintrag(ziel_datei))
+        if (GibtEintrag(ziel_datei))
             continue;
         const QString ordner = QFileInfo(ziel_datei).path();
         if (!QDir().mkpath(ordner) || !QFileInfo(ordner).isDir())

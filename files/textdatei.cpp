@@ -204,6 +204,12 @@ bool Lesedatei::zeilenUeberspringen(qint64 anzahl)
     return true;
 }
 
+bool GibtEintrag(const QString& pfad)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &info) == 0;
+}
+
 bool Ersetzbar(const QString& pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);

@@ -55,6 +55,10 @@ private:
     QByteArray zeile_;
 };
 
+// Whether anything is at the path: a file, a folder, even a link that leads nowhere. Such a
+// path is never filled with a copy, lest it replace what a player put there.
+bool GibtEintrag(const QString& pfad);
+
 // Whether a writer may replace what the path names: nothing yet, a regular file, or a link
 // to a regular file. Anything else (a folder, a device, a pipe, a dangling link) is left
 // alone, as writing would replace it with a file.
