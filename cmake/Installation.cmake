@@ -76,6 +76,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/Dat DESTINATION ${LEXIVOR_DATEN_ZIEL}
 install(FILES ${CMAKE_SOURCE_DIR}/data/high/default DESTINATION ${LEXIVOR_DATEN_ZIEL}/high)
 install(FILES ${CMAKE_SOURCE_DIR}/data/wort.dat DESTINATION ${LEXIVOR_DATEN_ZIEL})
 
+# The shared folder of the package: made empty by the package and handed to the group
+# "games" by its maintainer script, so that the members of that group share their tables.
+# Without the package nothing is shared unless an administrator makes the folder.
+if(LEXIVOR_DEBIAN)
+    install(DIRECTORY DESTINATION ${LEXIVOR_GEMEINSAM})
+endif()
+
 # Desktop integration
 install(FILES ${LEXIVOR_DIST}/${LEXIVOR_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

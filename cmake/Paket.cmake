@@ -36,5 +36,11 @@ score table.
 Topics from animals to traffic come with the game; a topic of one's own is
 a plain text file with one word a line.]=])
 
+# The package's archive holds root's files only; the shared folder gets its group and its
+# rights from the maintainer script, which also removes it with the tables on purge.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/dist/postinst
+    ${CMAKE_SOURCE_DIR}/dist/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

@@ -2,9 +2,9 @@
 
 #include "files/formate.h"
 #include "files/pfade.h"
+#include "files/schreibrechte.h"
 #include "files/textdatei.h"
 
-#include <QDir>
 #include <QLockFile>
 
 namespace {
@@ -22,7 +22,7 @@ void Spiel::HighscoreLesen(float Gesamtpunkte)
     {
         // Two running copies of the game share the table: the read, the ranking and the
         // write of one must not interleave with those of the other.
-        QDir().mkpath(Highscoreverzeichnis(dienste.programmverzeichnis));
+        OrdnerAnlegen(Highscoreverzeichnis(dienste.programmverzeichnis));
         QLockFile sperre(Sperrdatei(P));
         // A folder where no lock can be made takes no table either: the write below tells.
         if (!sperre.tryLock(Sperrfrist) && sperre.error() == QLockFile::LockFailedError) {
@@ -32,6 +32,10 @@ void Spiel::HighscoreLesen(float Gesamtpunkte)
                        .arg(P));
             return;
         }
+        // In a shared folder the next player of the group must be able to take over the lock
+        // of a game that died holding it.
+        if (sperre.isLocked())
+            RechteWeitergebenAn(Sperrdatei(P));
         // Only a table that is not there at all is made from the template: one that cannot be
         // read still holds the entries of the players.
         if (!GibtEintrag(P) && !tabelleAusVorlageAnlegen(P))

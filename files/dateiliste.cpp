@@ -1,5 +1,7 @@
 #include "dateiliste.h"
 
+#include "schreibrechte.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -7,7 +9,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +75,22 @@ QSet<QString> Schreibreste(const QStringList& namen)
     return reste;
 }
 
+// How old a leftover must be before it is removed: far longer than a game takes from making
+// a temporary file to locking it.
+constexpr double Schonfrist = 10;
+
+timespec Jetzt()
+{
+    timespec zeit{};
+    ::clock_gettime(CLOCK_REALTIME, &zeit);
+    return zeit;
+}
+
+double Sekunden(const timespec& zeit)
+{
+    return double(zeit.tv_sec) + double(zeit.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 QStringList Dateiliste(const QString& ordner)
@@ -97,11 +117,29 @@ QStringList Dateiliste(const QString& ordner)
 
 void SchreibresteEntfernen(const QString& ordner)
 {
-    for (const QString& name : Schreibreste(RegulaereDateien(ordner))) {
-        const QString pfad = ordner + u'/' + name;
+    const QString echt = Schreibziel(ordner);
+    if (echt.isEmpty())
+        return;
+    const int ordnerFd = ::open(QFile::encodeName(echt).constData(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordnerFd < 0)
+        return;
+    const timespec jetzt = Jetzt();
+    for (const QString& name : Schreibreste(RegulaereDateien(echt))) {
+        const QByteArray eintrag = QFile::encodeName(name);
+        // Never through a link, and only a regular file: one a player put there stays.
+        const int fd = ::openat(ordnerFd, eintrag.constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
         struct stat info {};
-        // only a file the write made itself, never a link a player put there
-        if (::lstat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISREG(info.st_mode))
-            QFile::remove(pfad);
+        // A running game holds its temporary file locked while it writes it, and locks it
+        // the moment after making it: a young file may be one it has not locked yet.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            Sekunden(jetzt) - Sekunden(info.st_mtim) >= Schonfrist &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(ordnerFd, eintrag.constData(), 0);
+        ::close(fd);
     }
+    ::close(ordnerFd);
 }

@@ -1,6 +1,7 @@
 #include "programmverzeichnis.h"
 
 #include "pfade.h"
+#include "schreibrechte.h"
 #include "textdatei.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -52,14 +52,9 @@ bool Kopieren(const QString& quelle, const QString& ziel)
     const QByteArray inhalt = lesen.readAll();
     if (lesen.error() != QFileDevice::NoError)
         return false;
-    QSaveFile schreiben(ziel);
-    if (!schreiben.open(QIODevice::WriteOnly))
-        return false;
-    if (schreiben.write(inhalt) != inhalt.size() || !schreiben.flush()) {
-        schreiben.cancelWriting();
-        return false;
-    }
-    return schreiben.commit();
+    Schreibdatei schreiben(ziel);
+    schreiben.schreiben(inhalt);
+    return schreiben.schliessen();
 }
 
 } // namespace
@@ -79,7 +74,7 @@ QString DatenErgaenzen(const QString& quelle, const QString& ziel)
         if (GibtEintrag(ziel_datei))
             continue;
         const QString ordner = QFileInfo(ziel_datei).path();
-        if (!QDir().mkpath(ordner) || !QFileInfo(ordner).isDir())
+        if (!OrdnerAnlegen(ordner))
             return MitUrsache(
                 QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(ordner),
                 ordner);
@@ -91,47 +86,69 @@ QString DatenErgaenzen(const QString& quelle, const QString& ziel)
     return {};
 }
 
-Programmort ProgrammortWaehlen(const QString& programmordner, const QString& benutzerordner,
-                               const QStringList& mitgeliefert)
-{
-    if (!VorhandenerThemenordner(programmordner).isEmpty() &&
-        QFileInfo(programmordner).isWritable())
-        return {programmordner, false, {}};
+namespace {
 
-    Programmort ort{benutzerordner, true, {}};
+// Fills the game folder with the shipped files it lacks, from the first source that holds
+// topics. A folder filled before still plays without any; one without topics cannot.
+Programmort Gefuellt(const QString& ordner, const QStringList& quellen)
+{
+    Programmort ort{ordner, true, {}};
+    QString quelle;
+    for (const QString& kandidat : quellen)
+        if (!VorhandenerThemenordner(kandidat).isEmpty() &&
+            QFileInfo(kandidat).canonicalFilePath() != QFileInfo(ordner).canonicalFilePath()) {
+            quelle = kandidat;
+            break;
+        }
+    if (quelle.isEmpty()) {
+        if (VorhandenerThemenordner(ordner).isEmpty())
+            ort.fehler = QStringLiteral("Die mitgelieferten Themen des Spiels fehlen.\n"
+                                        "Bitte installieren Sie das Spiel neu.");
+        return ort;
+    }
+    const QString fehler = DatenErgaenzen(quelle, ordner);
+    if (!fehler.isEmpty())
+        ort.fehler = QStringLiteral("Der Ordner für die Dateien des Spiels kann nicht gefüllt "
+                                    "werden:\n%1\n%2")
+                         .arg(ordner, fehler);
+    return ort;
+}
+
+} // namespace
+
+Programmort ProgrammortWaehlen(const QString& programmordner, const QString& benutzerordner,
+                               const QStringList& mitgeliefert, const QString& gemeinsam)
+{
+    const bool programmordnerMitThemen = !VorhandenerThemenordner(programmordner).isEmpty();
+    if (programmordnerMitThemen && QFileInfo(programmordner).isWritable())
+        return {programmordner, false, {}};
+    // A program folder the player cannot write (on a read-only medium, or put under /opt by
+    // an administrator) is the shipped data, read and never written.
+    QStringList quellen = mitgeliefert;
+    if (programmordnerMitThemen)
+        quellen.prepend(programmordner);
+
+    // The folder of the group only exists where the administrator has made it, and only its
+    // members may write in it.
+    const QFileInfo geteilt(gemeinsam);
+    if (!gemeinsam.isEmpty() && geteilt.isDir() && geteilt.isWritable())
+        return Gefuellt(gemeinsam, quellen);
+
     if (benutzerordner.isEmpty()) {
+        Programmort ort{benutzerordner, true, {}};
         ort.fehler = QStringLiteral("Es gibt keinen persönlichen Ordner, in dem das Spiel seine "
                                     "Dateien ablegen kann.");
         return ort;
     }
     if (!QDir().mkpath(benutzerordner) || !QFileInfo(benutzerordner).isDir()) {
+        Programmort ort{benutzerordner, true, {}};
         ort.fehler = MitUrsache(
             QStringLiteral("Der Ordner für die Dateien des Spiels kann nicht angelegt werden:\n%1")
                 .arg(benutzerordner),
             benutzerordner);
         return ort;
     }
-    QString quelle;
-    for (const QString& kandidat : mitgeliefert)
-        if (!VorhandenerThemenordner(kandidat).isEmpty() &&
-            QFileInfo(kandidat).canonicalFilePath() !=
-                QFileInfo(benutzerordner).canonicalFilePath()) {
-            quelle = kandidat;
-            break;
-        }
-    if (quelle.isEmpty()) {
-        // A folder filled before still plays; one without topics cannot.
-        if (VorhandenerThemenordner(benutzerordner).isEmpty())
-            ort.fehler = QStringLiteral("Die mitgelieferten Themen des Spiels fehlen.\n"
-                                        "Bitte installieren Sie das Spiel neu.");
-        return ort;
-    }
-    const QString fehler = DatenErgaenzen(quelle, benutzerordner);
-    if (!fehler.isEmpty())
-        ort.fehler = QStringLiteral("Der Ordner für die Dateien des Spiels kann nicht gefüllt "
-                                    "werden:\n%1\n%2")
-                         .arg(benutzerordner, fehler);
-    return ort;
+    return Gefuellt(benutzerordner, quellen);
 }
 
 Programmort SystemProgrammort()
@@ -144,6 +161,7 @@ Programmort SystemProgrammort()
     mitgeliefert +=
         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("lexivor"),
                                   QStandardPaths::LocateDirectory);
-    return ProgrammortWaehlen(programmordner, daten.isEmpty() ? QString() : daten + "/lexivor",
-                              mitgeliefert);
+    return ProgrammortWaehlen(
+        programmordner, daten.isEmpty() ? QString() : daten + "/lexivor", mitgeliefert,
+        QDir(programmordner).filePath(QStringLiteral(LEXIVOR_GEMEINSAM_RELATIV)));
 }

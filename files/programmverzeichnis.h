@@ -3,13 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// Where the game keeps its files. Two ways of running, one program directory for the rest
-// of the game:
+// Where the game keeps its files. Three kinds of game folder, one program directory for the
+// rest of the game, in this order:
 // - a program folder: the executable's own folder holds the topic folder "Dat" (in any case)
 //   and can be written; everything lives beside the executable, as in a folder copied from
 //   a friend;
-// - installed: the executable lies in a folder the player cannot write (under /usr), and the
-//   game keeps its files in the player's own data folder, filled from the shipped data.
+// - the shared folder of an installed game, when an administrator made it and the player may
+//   write in it: the tables, topics, name and options of everyone who plays on the computer;
+// - the player's own data folder.
+// The last two are filled from the shipped data, and so is the player's folder from a program
+// folder that cannot be written.
 struct Programmort {
     QString verzeichnis;
     bool installiert = false;
@@ -19,10 +22,11 @@ struct Programmort {
 
 // Decides the way of running. `benutzerordner` is the player's data folder for the game,
 // empty when there is none (no home); `mitgeliefert` the folders that may hold the shipped
-// data, the first with a topic folder wins. In the installed way the player's folder is made
-// and filled with what it lacks.
+// data, the first with a topic folder wins; `gemeinsam` the folder the players of a computer
+// may share. In the installed way the game folder is filled with what it lacks, and the
+// player's folder is made first.
 Programmort ProgrammortWaehlen(const QString& programmordner, const QString& benutzerordner,
-                               const QStringList& mitgeliefert);
+                               const QStringList& mitgeliefert, const QString& gemeinsam = {});
 
 // Copies every file of `quelle` that `ziel` lacks, creating folders on the way; a file or a
 // link that is there is never replaced, so edited topics, names, options and tables stay. The
@@ -30,6 +34,7 @@ Programmort ProgrammortWaehlen(const QString& programmordner, const QString& ben
 // twin "Dat". Returns an empty text, or what went wrong as a German sentence.
 QString DatenErgaenzen(const QString& quelle, const QString& ziel);
 
-// The way of running of this program, from where its executable lies, the player's XDG data
-// folder and the shipped data beside the executable or in the XDG data folders.
+// The way of running of this program, from where its executable lies, the shared folder and
+// the shipped data beside the executable's folder, the player's XDG data folder and the XDG
+// data folders.
 Programmort SystemProgrammort();

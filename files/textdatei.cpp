@@ -1,14 +1,18 @@
 #include "textdatei.h"
 
+#include "schreibrechte.h"
 #include "zeichensatz.h"
 #include "zeilenenden.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +40,21 @@ Lesedatei::Zustand ZustandNachFehler(int fehler)
     default:
         return Lesedatei::Zustand::NichtLesbar;
     }
+}
+
+bool AllesSchreiben(int fd, const QByteArray& bytes)
+{
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += n;
+    }
+    return true;
 }
 
 } // namespace
@@ -222,10 +241,52 @@ bool Ersetzbar(const QString& pfad)
 }
 
 Schreibdatei::Schreibdatei(const QString& pfad)
-    : datei_(pfad)
 {
-    if (Ersetzbar(pfad))
-        datei_.open(QIODevice::WriteOnly);
+    if (!Ersetzbar(pfad))
+        return;
+    const QString ziel = Schreibziel(pfad);
+    if (ziel.isEmpty() || !Ersetzbar(ziel))
+        return;
+    const QFileInfo info(ziel);
+    ordner_ = OrdnerOeffnen(info.path());
+    if (ordner_ < 0)
+        return;
+    name_ = QFile::encodeName(info.fileName());
+    struct stat alt {};
+    const bool gibtAlt = ::fstatat(ordner_, name_.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
+    // A file the player may not change is not replaced either, though the folder would allow it.
+    if (gibtAlt && ::faccessat(ordner_, name_.constData(), W_OK, AT_EACCESS) != 0)
+        return;
+    for (int versuch = 0; versuch < 100 && datei_ < 0; ++versuch) {
+        temporaer_ = name_ + '.';
+        for (int i = 0; i < 6; ++i) {
+            const int zeichen = int(QRandomGenerator::global()->bounded(52));
+            temporaer_ += char(zeichen < 26 ? 'a' + zeichen : 'A' + zeichen - 26);
+        }
+        datei_ = ::openat(ordner_, temporaer_.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (datei_ < 0 && errno != EEXIST)
+            return;
+    }
+    if (datei_ < 0)
+        return;
+    // Held until the file is closed: a game that starts meanwhile sees that the temporary
+    // file is being written and does not take it for a leftover.
+    ::flock(datei_, LOCK_EX | LOCK_NB);
+    // The new file keeps the rights of the one it replaces, as far as the folder allows.
+    if (gibtAlt)
+        ::fchmod(datei_, alt.st_mode & 07777);
+    RechteWeitergeben(datei_, OrdnerrechteVon(ordner_));
+}
+
+Schreibdatei::~Schreibdatei()
+{
+    if (datei_ >= 0) {
+        ::close(datei_);
+        ::unlinkat(ordner_, temporaer_.constData(), 0);
+    }
+    if (ordner_ >= 0)
+        ::close(ordner_);
 }
 
 void Schreibdatei::zeileSchreiben(const QString& zeile)
@@ -234,17 +295,25 @@ void Schreibdatei::zeileSchreiben(const QString& zeile)
     inhalt_ += "\r\n";
 }
 
+void Schreibdatei::schreiben(const QByteArray& bytes)
+{
+    inhalt_ += bytes;
+}
+
 bool Schreibdatei::schliessen()
 {
     if (!offen())
         return false;
-    // commit() alone misses a write that fails while the buffer is flushed (a full disk),
-    // and would put an empty file in place of the old one.
-    if (datei_.write(inhalt_) != inhalt_.size() || !datei_.flush()) {
-        datei_.cancelWriting();
-        return false;
-    }
-    return datei_.commit();
+    // The file is replaced by name within the folder opened before: whatever lies at its
+    // place now, a link or a pipe, is replaced and never written through.
+    const bool ganz = AllesSchreiben(datei_, inhalt_) && ::fsync(datei_) == 0;
+    const bool ersetzt =
+        ganz && ::renameat(ordner_, temporaer_.constData(), ordner_, name_.constData()) == 0;
+    if (!ersetzt)
+        ::unlinkat(ordner_, temporaer_.constData(), 0);
+    ::close(datei_);
+    datei_ = -1;
+    return ersetzt;
 }
 
 Zeilen ZeilenLesen(const QString& pfad, int hoechstens)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -65,20 +64,30 @@ bool GibtEintrag(const QString& pfad);
 bool Ersetzbar(const QString& pfad);
 
 // Writes a whole file. The new content replaces the old one only when schliessen()
-// succeeds: a failed write or a crash in between leaves the old file whole. A link to a
-// regular file is written through.
+// succeeds: a failed write or a crash in between leaves the old file whole, and at most a
+// temporary file beside it, named like the file with a dot and six letters. A link to a
+// regular file is written through where the link may be followed (schreibrechte.h); what is
+// made gets the rights its folder passes on.
 class Schreibdatei {
 public:
     explicit Schreibdatei(const QString& pfad);
+    ~Schreibdatei();
+    Schreibdatei(const Schreibdatei&) = delete;
+    Schreibdatei& operator=(const Schreibdatei&) = delete;
 
-    bool offen() const { return datei_.isOpen(); }
+    bool offen() const { return datei_ >= 0; }
     // Writes the text and CR LF.
     void zeileSchreiben(const QString& zeile);
+    // Writes the bytes as they are.
+    void schreiben(const QByteArray& bytes);
     // true when the new content is in place.
     bool schliessen();
 
 private:
-    QSaveFile datei_;
+    int ordner_ = -1;
+    int datei_ = -1;
+    QByteArray name_;
+    QByteArray temporaer_;
     QByteArray inhalt_;
 };
 

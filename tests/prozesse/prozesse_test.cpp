@@ -3,6 +3,7 @@
 // game that update one table lose no entry; a lock left by a killed copy does not block.
 
 #include "fassungen.h"
+#include "konten.h"
 #include "spielaufbau.h"
 
 #include "files/dateiliste.h"
@@ -22,6 +23,7 @@
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -125,6 +127,16 @@ QByteArray Kodiert(const QStringList& zeilen)
     return bytes;
 }
 
+constexpr timespec Gestern[2] = {{0, UTIME_OMIT}, {86400, 0}};
+
+// The helper's arguments for a run as one of the test accounts.
+std::vector<std::string> Als(uid_t konto, gid_t eigene, std::vector<std::string> argumente)
+{
+    argumente.insert(argumente.begin(), {"konto", std::to_string(konto), std::to_string(eigene),
+                                         std::to_string(TestKonten().gruppe)});
+    return argumente;
+}
+
 // Everything in a folder, hidden files included, in the order of their code units.
 QStringList AllesIn(const QString& ordner)
 {
@@ -176,6 +188,10 @@ TEST_F(Prozesse, GetoeteterSchreiberHinterlaesstEineGanzeFassung)
         vorher = jetzt;
         EXPECT_EQ(Dateiliste(high), QStringList{thema}) << "Durchlauf " << i;
         reste += AllesIn(high).size() > 1;
+        // the game that left them died long ago
+        for (const QString& name : AllesIn(high))
+            ::utimensat(AT_FDCWD, QFile::encodeName(high + u'/' + name).constData(), Gestern,
+                        AT_SYMLINK_NOFOLLOW);
         SchreibresteEntfernen(high);
         ASSERT_EQ(AllesIn(high), QStringList{thema}) << "Durchlauf " << i;
     }
@@ -221,6 +237,74 @@ TEST_F(Prozesse, SperreEinerGetoetetenKopieHaeltNichtAuf)
 
     spiel.HighscoreLesen(800);
     EXPECT_TRUE(meldung.gewarnt.isEmpty()) << meldung.gewarnt.join("\n").toStdString();
+    EXPECT_EQ(ordner.lesen("high/" + thema),
+              Kodiert({"900*Erika   ", "800*Anna    ", "700*Fritz   "}));
+    EXPECT_FALSE(QFile::exists(sperre));
+}
+
+// The game folder shared by a group, as an administrator sets it up: root's, the group may
+// write, new entries keep the group.
+class ZweiKonten : public Prozesse {
+protected:
+    void SetUp() override
+    {
+        if (!KontenMoeglich())
+            GTEST_SKIP() << "Nur root kann zu den Konten der Gruppe wechseln.";
+        Prozesse::SetUp();
+        ordner.zeilen("high/default", {"0*Niemand ", "0*Niemand ", "0*Niemand "});
+        FuerAlleBegehbar(QFile::encodeName(ordner.pfad()).constData());
+        for (const char* teil : {"", "/high"}) {
+            const QByteArray pfad = QFile::encodeName(ordner.pfad() + teil);
+            ASSERT_EQ(::chown(pfad.constData(), 0, k.gruppe), 0);
+            ASSERT_EQ(::chmod(pfad.constData(), 02775), 0);
+        }
+    }
+
+    const Konten& k = TestKonten();
+};
+
+TEST_F(ZweiKonten, VerlierenKeinenEintrag)
+{
+    constexpr int Anzahl = 50;
+    const std::string pfad = ordner.pfad().toStdString();
+    Kind anna(
+        Als(k.a, k.eigeneA, {"highscore", pfad, "1", "2", std::to_string(Anzahl), "Anna    "}));
+    Kind bernd(
+        Als(k.b, k.eigeneB, {"highscore", pfad, "2", "2", std::to_string(Anzahl), "Bernd   "}));
+    ASSERT_TRUE(anna.bereit());
+    ASSERT_TRUE(bernd.bereit());
+    anna.freigeben();
+    bernd.freigeben();
+    EXPECT_EQ(anna.ende(std::chrono::seconds(120)), 0);
+    EXPECT_EQ(bernd.ende(std::chrono::seconds(120)), 0);
+
+    EXPECT_EQ(ordner.lesen("high/" + thema),
+              Kodiert({"100*Bernd   ", "99*Anna    ", "98*Bernd   "}));
+    EXPECT_EQ(AllesIn(ordner.pfad("high")), (QStringList{"Tiere", "default"}));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(tabelle()).constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, k.gruppe);
+    EXPECT_EQ(info.st_mode & 0060, 0060u);
+}
+
+// A lock left by a game of another account that was killed is taken over.
+TEST_F(ZweiKonten, SperreEinesGetoetetenSpielsEinesAnderenKontos)
+{
+    ordner.zeilen("high/" + thema, {"900*Erika   ", "700*Fritz   ", "500*Greta   "});
+    ASSERT_EQ(::chown(QFile::encodeName(tabelle()).constData(), 0, k.gruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tabelle()).constData(), 0664), 0);
+    const QString sperre = Sperrdatei(tabelle());
+    {
+        Kind kopie(Als(k.a, k.eigeneA, {"sperren", sperre.toStdString()}));
+        ASSERT_TRUE(kopie.bereit());
+        kopie.toeten();
+    }
+    ASSERT_TRUE(QFile::exists(sperre));
+
+    EXPECT_TRUE(AlsB([&] {
+        spiel.HighscoreLesen(800);
+        return meldung.gewarnt.isEmpty();
+    }));
     EXPECT_EQ(ordner.lesen("high/" + thema),
               Kodiert({"900*Erika   ", "800*Anna    ", "700*Fritz   "}));
     EXPECT_FALSE(QFile::exists(sperre));

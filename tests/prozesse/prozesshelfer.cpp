@@ -10,9 +10,12 @@
 //                                 it is killed
 //
 // Each mode writes one line to its output once it is ready, so the test knows when to go on.
+// Started by root as `konto UID GID GRUPPE MODUS ...`, it first becomes that account, in its
+// group GID and the shared group GRUPPE.
 
 #include "fassungen.h"
 
+#include "files/schreibrechte.h"
 #include "files/textdatei.h"
 #include "testspiel.h"
 
@@ -21,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +65,8 @@ int sperren(const QString& datei)
     QLockFile sperre(datei);
     if (!sperre.lock())
         return 1;
+    // as the game does, so that another account may take the lock over
+    RechteWeitergebenAn(datei);
     bereit("gesperrt");
     for (;;)
         ::pause();
@@ -69,6 +76,16 @@ int sperren(const QString& datei)
 
 int main(int argc, char** argv)
 {
+    if (argc > 5 && std::strcmp(argv[1], "konto") == 0) {
+        const gid_t gruppen[] = {gid_t(std::atol(argv[4]))};
+        if (::setgroups(1, gruppen) != 0 || ::setgid(gid_t(std::atol(argv[3]))) != 0 ||
+            ::setuid(uid_t(std::atol(argv[2]))) != 0)
+            return 3;
+        ::prctl(PR_SET_DUMPABLE, 1);
+        argv[4] = argv[0];
+        argv += 4;
+        argc -= 4;
+    }
     const auto modus = [&](const char* name, int argumente) {
         return argc == 2 + argumente && std::strcmp(argv[1], name) == 0;
     };
