@@ -1,4 +1,5 @@
 #include "files/programmverzeichnis.h"
+#include "konten.h"
 #include "programmordner.h"
 
 #include <QDir>
@@ -188,3 +189,54 @@ TEST(Programmort, OhneMitgelieferteDatenSpieltEinGefuellterOrdnerWeiter)
 }
 
 } // namespace
+
+// The order of the game folders: a writable program folder with topics, then the shared
+// folder where the player may write in it, then the player's own.
+TEST(Programmort, GeteilterOrdnerKommtVorDemDesSpielers)
+{
+    Lieferung lieferung;
+    Programmordner ort;
+    QFile::setPermissions(lieferung.daten.pfad(), QFile::Permissions(0x5555));
+    QDir().mkpath(ort.pfad("geteilt"));
+    QDir().mkpath(ort.pfad("nurlesbar"));
+    QFile::setPermissions(ort.pfad("nurlesbar"), QFile::Permissions(0x5555));
+    FuerAlleBegehbar(QFile::encodeName(ort.pfad()).constData());
+    QFile::setPermissions(ort.pfad("geteilt"), QFile::Permissions(0x7777));
+    const QString eigener = ort.pfad("eigener/lexivor");
+    QDir().mkpath(ort.pfad("eigener"));
+    QFile::setPermissions(ort.pfad("eigener"), QFile::Permissions(0x7777));
+
+    EXPECT_TRUE(AlsGewoehnlicherNutzer([&] {
+        const Programmort geteilt = ProgrammortWaehlen(
+            ort.pfad("programm"), eigener, {lieferung.daten.pfad()}, ort.pfad("geteilt"));
+        const Programmort nichtBeschreibbar = ProgrammortWaehlen(
+            ort.pfad("programm"), eigener, {lieferung.daten.pfad()}, ort.pfad("nurlesbar"));
+        const Programmort fehlt = ProgrammortWaehlen(ort.pfad("programm"), eigener,
+                                                     {lieferung.daten.pfad()}, ort.pfad("fehlt"));
+        return geteilt.verzeichnis == ort.pfad("geteilt") && geteilt.fehler.isEmpty() &&
+               QFileInfo::exists(ort.pfad("geteilt/Dat/Tiere")) &&
+               QFileInfo::exists(ort.pfad("geteilt/high/default")) &&
+               nichtBeschreibbar.verzeichnis == eigener && fehlt.verzeichnis == eigener &&
+               QFileInfo::exists(eigener + "/Dat/Tiere");
+    }));
+    QFile::setPermissions(ort.pfad("nurlesbar"), QFile::Permissions(0x7700));
+}
+
+// A program folder with topics that cannot be written is the shipped data: read, not written.
+TEST(Programmort, SchreibgeschuetzterProgrammordnerIstDieLieferung)
+{
+    Programmordner programm;
+    Programmordner benutzer;
+    programm.thema("Tiere", {"hund"});
+    programm.zeilen("high/default", {"5200*Anna    ", "3800*Bernd   ", "2500*Clara   "});
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x5555));
+    QFile::setPermissions(benutzer.pfad(), QFile::Permissions(0x7777));
+    const QString ziel = benutzer.pfad("lexivor");
+    EXPECT_TRUE(AlsGewoehnlicherNutzer([&] {
+        const Programmort ort = ProgrammortWaehlen(programm.pfad(), ziel, {});
+        return ort.verzeichnis == ziel && ort.fehler.isEmpty();
+    }));
+    EXPECT_EQ(benutzer.lesen("lexivor/Dat/Tiere"), programm.lesen("Dat/Tiere"));
+    EXPECT_EQ(benutzer.lesen("lexivor/high/default"), programm.lesen("high/default"));
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x7700));
+}

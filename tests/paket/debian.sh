@@ -99,6 +99,24 @@ for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/doc/lexivor
 done
 [ ! -e "$wurzel/usr/bin" ] || falsch "usr/bin in the package: $(ls "$wurzel/usr/bin")"
 
+# The shared folder: empty in the package, handed to the group "games" by the maintainer
+# script (the archive can hold root's files only), removed with the tables on purge.
+geteilt=$wurzel/var/games/lexivor
+[ -d "$geteilt" ] || falsch "var/games/lexivor missing"
+[ -z "$(ls -A "$geteilt")" ] || falsch "var/games/lexivor is not empty"
+dpkg-deb -e "$paket" "$arbeit/steuerung"
+if [ "$(id -u)" -eq 0 ]; then
+    DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postinst" configure || falsch "postinst failed"
+    [ "$(stat -c '%U:%G %a' "$geteilt")" = "root:games 2775" ] ||
+        falsch "var/games/lexivor after postinst: $(stat -c '%U:%G %a' "$geteilt")"
+    DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postrm" remove || falsch "postrm remove failed"
+    [ -d "$geteilt" ] || falsch "postrm remove took the shared tables"
+    DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postrm" purge || falsch "postrm purge failed"
+    [ ! -e "$geteilt" ] || falsch "var/games/lexivor stays after purge"
+else
+    echo "Not root: the maintainer scripts are not run."
+fi
+
 # Hardening that the flags bring: read-only relocations, bound at start.
 programm=$wurzel/usr/games/lexivor
 readelf -lW "$programm" | grep -q GNU_RELRO || falsch "lexivor without RELRO"

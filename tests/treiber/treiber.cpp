@@ -2,9 +2,12 @@
 // object names of the windows and controls. Chosen by LEXIVOR_TREIBER:
 //   spielen  - a name, a topic (LEXIVOR_TREIBER_THEMA), ten words guessed letter by letter,
 //              the evaluation, the high score viewer, then "Ende";
+//              with LEXIVOR_TREIBER_EINSTELLUNGEN=1 the settings are stored with OK before
+//              "Ende";
 //   beenden  - ends the program as soon as its first window has been drawn.
-// Every message box is written to LEXIVOR_TREIBER_PROTOKOLL with its kind and answered
-// with OK; LEXIVOR_TREIBER_FRIST seconds (default 60) end a run that hangs.
+// The name typed is LEXIVOR_TREIBER_NAME (default "Tester"). Every message box is written to
+// LEXIVOR_TREIBER_PROTOKOLL with its kind and answered with OK; LEXIVOR_TREIBER_FRIST seconds
+// (default 60) end a run that hangs.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,6 +49,7 @@ public:
             protokoll_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
         art_ = qEnvironmentVariable("LEXIVOR_TREIBER");
         thema_ = qEnvironmentVariable("LEXIVOR_TREIBER_THEMA", QStringLiteral("Tiere"));
+        einstellungen_ = qEnvironmentVariableIntValue("LEXIVOR_TREIBER_EINSTELLUNGEN") == 1;
         const int frist = qEnvironmentVariableIntValue("LEXIVOR_TREIBER_FRIST");
         QTimer::singleShot((frist > 0 ? frist : 60) * 1000, this, [this] {
             schreiben(QStringLiteral("FRIST ABGELAUFEN"));
@@ -112,7 +116,8 @@ private:
             if (eingabe == beantwortet_)
                 return true;
             beantwortet_ = eingabe;
-            eingabe->setTextValue(QStringLiteral("Tester"));
+            eingabe->setTextValue(
+                qEnvironmentVariable("LEXIVOR_TREIBER_NAME", QStringLiteral("Tester")));
             ausloesen(eingabe, &QDialog::accept);
             return true;
         }
@@ -123,12 +128,20 @@ private:
     {
         if (art_ != QLatin1String("spielen") || boxBeantworten() || wartend_)
             return;
+        if (QWidget* optionen = SichtbaresFenster(QStringLiteral("einstellungen"))) {
+            schreiben(QStringLiteral("EINSTELLUNGEN OK"));
+            druecken(Element<QAbstractButton>(optionen, QStringLiteral("optionenOK")));
+            return;
+        }
         // The main window is also still visible for a moment after the name was given:
         // only after the high score viewer is the game over.
         if (QWidget* haupt = SichtbaresFenster(QStringLiteral("Form1"))) {
             if (!imSpiel_) {
                 imSpiel_ = true;
                 ausloesen(Element<QAction>(haupt, QStringLiteral("Neu")), &QAction::trigger);
+            } else if (tabelleGesehen_ && einstellungen_) {
+                einstellungen_ = false;
+                ausloesen(Element<QAction>(haupt, QStringLiteral("Optionen")), &QAction::trigger);
             } else if (tabelleGesehen_) {
                 schreiben(QStringLiteral("ENDE"));
                 ausloesen(Element<QAction>(haupt, QStringLiteral("Ende")), &QAction::trigger);
@@ -201,6 +214,7 @@ private:
     QTimer takt_;
     bool imSpiel_ = false;
     bool tabelleGesehen_ = false;
+    bool einstellungen_ = false;
     bool wartend_ = false;
     QPointer<QWidget> beantwortet_;
 };
