@@ -34,7 +34,8 @@ QString Schreibziel(const QString& pfad);
 
 // Opens the folder at a path without links (from Schreibziel) for writing in it. In an open
 // folder the way may have been swapped for a link since it was looked at: then the folder
-// opened is not the one meant, and -1 is returned, as when it cannot be opened.
+// opened is not the one meant, and -1 is returned, as when it cannot be opened. Where it lies
+// the kernel tells in /proc; without /proc nothing is written in an open folder.
 int OrdnerOeffnen(const QString& ordner);
 
 // Gives what the player has just made (open as `fd`, a file or a folder) the rights its
