@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -156,6 +157,33 @@ protected:
     }
 
     QString tabelle() const { return Highscoredatei(ordner.pfad(), thema); }
+
+    using Aufruf = std::function<std::vector<std::string>(std::vector<std::string>)>;
+
+    // Two copies enter rising totals into the table at once, odd ones for Anna and even ones
+    // for Bernd: nearly every update changes the table, and each copy's read must see the
+    // other's last write. `anna` and `bernd` may start a copy as another account.
+    void Wettlauf(int anzahl, const Aufruf& anna = Selbst, const Aufruf& bernd = Selbst)
+    {
+        const std::string pfad = ordner.pfad().toStdString();
+        const std::string n = std::to_string(anzahl);
+        Kind a(anna({"highscore", pfad, "1", "2", n, "Anna    "}));
+        Kind b(bernd({"highscore", pfad, "2", "2", n, "Bernd   "}));
+        ASSERT_TRUE(a.bereit());
+        ASSERT_TRUE(b.bereit());
+        a.freigeben();
+        b.freigeben();
+        EXPECT_EQ(a.ende(std::chrono::seconds(120)), 0);
+        EXPECT_EQ(b.ende(std::chrono::seconds(120)), 0);
+
+        EXPECT_EQ(ordner.lesen("high/" + thema),
+                  Kodiert({QStringLiteral("%1*Bernd   ").arg(2 * anzahl),
+                           QStringLiteral("%1*Anna    ").arg(2 * anzahl - 1),
+                           QStringLiteral("%1*Bernd   ").arg(2 * anzahl - 2)}));
+        EXPECT_EQ(AllesIn(ordner.pfad("high")), (QStringList{"Tiere", "default"}));
+    }
+
+    static std::vector<std::string> Selbst(std::vector<std::string> argumente) { return argumente; }
 };
 
 TEST_F(Prozesse, GetoeteterSchreiberHinterlaesstEineGanzeFassung)
@@ -205,23 +233,7 @@ TEST_F(Prozesse, ZweiKopienVerlierenKeinenEintrag)
 {
     // The table is made from the template by whichever copy comes first.
     ordner.zeilen("high/default", {"0*Niemand ", "0*Niemand ", "0*Niemand "});
-    constexpr int Anzahl = 100;
-    // Rising totals, odd ones for one copy and even ones for the other: nearly every update
-    // changes the table, and each copy's read must see the other's last write.
-    Kind anna(
-        {"highscore", ordner.pfad().toStdString(), "1", "2", std::to_string(Anzahl), "Anna    "});
-    Kind bernd(
-        {"highscore", ordner.pfad().toStdString(), "2", "2", std::to_string(Anzahl), "Bernd   "});
-    ASSERT_TRUE(anna.bereit());
-    ASSERT_TRUE(bernd.bereit());
-    anna.freigeben();
-    bernd.freigeben();
-    EXPECT_EQ(anna.ende(std::chrono::seconds(120)), 0);
-    EXPECT_EQ(bernd.ende(std::chrono::seconds(120)), 0);
-
-    EXPECT_EQ(ordner.lesen("high/" + thema),
-              Kodiert({"200*Bernd   ", "199*Anna    ", "198*Bernd   "}));
-    EXPECT_EQ(AllesIn(ordner.pfad("high")), (QStringList{"Tiere", "default"}));
+    Wettlauf(100);
 }
 
 TEST_F(Prozesse, SperreEinerGetoetetenKopieHaeltNichtAuf)
@@ -265,22 +277,9 @@ protected:
 
 TEST_F(ZweiKonten, VerlierenKeinenEintrag)
 {
-    constexpr int Anzahl = 50;
-    const std::string pfad = ordner.pfad().toStdString();
-    Kind anna(
-        Als(k.a, k.eigeneA, {"highscore", pfad, "1", "2", std::to_string(Anzahl), "Anna    "}));
-    Kind bernd(
-        Als(k.b, k.eigeneB, {"highscore", pfad, "2", "2", std::to_string(Anzahl), "Bernd   "}));
-    ASSERT_TRUE(anna.bereit());
-    ASSERT_TRUE(bernd.bereit());
-    anna.freigeben();
-    bernd.freigeben();
-    EXPECT_EQ(anna.ende(std::chrono::seconds(120)), 0);
-    EXPECT_EQ(bernd.ende(std::chrono::seconds(120)), 0);
-
-    EXPECT_EQ(ordner.lesen("high/" + thema),
-              Kodiert({"100*Bernd   ", "99*Anna    ", "98*Bernd   "}));
-    EXPECT_EQ(AllesIn(ordner.pfad("high")), (QStringList{"Tiere", "default"}));
+    Wettlauf(
+        50, [&](auto argumente) { return Als(k.a, k.eigeneA, std::move(argumente)); },
+        [&](auto argumente) { return Als(k.b, k.eigeneB, std::move(argumente)); });
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(tabelle()).constData(), &info), 0);
     EXPECT_EQ(info.st_gid, k.gruppe);
