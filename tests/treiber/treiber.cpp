@@ -2,7 +2,10 @@
 // object names of the windows and controls. Chosen by LEXIVOR_TREIBER:
 //   spielen  - a name, a topic (LEXIVOR_TREIBER_THEMA), ten words guessed letter by letter,
 //              the evaluation, the high score viewer, then "Ende";
-//   beenden  - ends the program as soon as its first window has been drawn.
+//   beenden  - ends the program as soon as its first window has been drawn;
+//   themen   - in the topic editor: a new topic named LEXIVOR_TREIBER_THEMA with the words
+//              of LEXIVOR_TREIBER_WOERTER (separated by commas) typed in, Ctrl+S, then the
+//              window closed once the topic is in its list.
 // Every message box is written to LEXIVOR_TREIBER_PROTOKOLL with its kind and answered
 // with OK; LEXIVOR_TREIBER_FRIST seconds (default 60) end a run that hangs.
 
@@ -14,8 +17,10 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +35,15 @@ QWidget* SichtbaresFenster(const QString& name)
         if (fenster->isVisible() && fenster->objectName() == name)
             return fenster;
     return nullptr;
+}
+
+// Types the text key by key; letters beyond ASCII come as the keys of a German keyboard send
+// them.
+void Tippen(QWidget* ziel, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
 }
 
 template <typename T> T* Element(QWidget* fenster, const QString& name)
@@ -121,6 +135,11 @@ private:
 
     void schritt()
     {
+        if (art_ == QLatin1String("themen")) {
+            if (!boxBeantworten() && !wartend_)
+                themaAnlegen();
+            return;
+        }
         if (art_ != QLatin1String("spielen") || boxBeantworten() || wartend_)
             return;
         // The main window is also still visible for a moment after the name was given:
@@ -167,6 +186,35 @@ private:
         }
     }
 
+    // The editor's steps, typed as a player would.
+    void themaAnlegen()
+    {
+        QWidget* editor = SichtbaresFenster(QStringLiteral("Themeneditor"));
+        if (!editor || !editor->isActiveWindow())
+            return;
+        if (!gespeichert_) {
+            gespeichert_ = true;
+            QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+            Tippen(Element<QLineEdit>(editor, QStringLiteral("themenname")), thema_);
+            auto* woerter = Element<QPlainTextEdit>(editor, QStringLiteral("woerter"));
+            woerter->setFocus();
+            for (const QString& wort :
+                 qEnvironmentVariable("LEXIVOR_TREIBER_WOERTER").split(u',', Qt::SkipEmptyParts)) {
+                Tippen(woerter, wort);
+                QTest::keyClick(woerter, Qt::Key_Return);
+            }
+            ausloesen(woerter,
+                      [woerter] { QTest::keyClick(woerter, Qt::Key_S, Qt::ControlModifier); });
+            return;
+        }
+        auto* liste = Element<QListWidget>(editor, QStringLiteral("themenliste"));
+        if (!liste->findItems(thema_, Qt::MatchExactly).isEmpty()) {
+            schreiben(QStringLiteral("GESPEICHERT: ") + thema_);
+            takt_.stop();
+            ausloesen(editor, [editor] { editor->close(); });
+        }
+    }
+
     // One step of a game: the next button that is there to be pressed.
     void spielen(QWidget* spiel)
     {
@@ -202,6 +250,7 @@ private:
     bool imSpiel_ = false;
     bool tabelleGesehen_ = false;
     bool wartend_ = false;
+    bool gespeichert_ = false;
     QPointer<QWidget> beantwortet_;
 };
 
