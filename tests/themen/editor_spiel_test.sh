@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# A copy of the program folder (the game, the editor and their data) in a folder of its own:
-# the editor makes a topic there through its window, then the game lists it in its chooser
-# and plays a whole game of it. Both run as a player starts them, driven from inside by the
-# test plugin.
+# The editor makes a topic through its window, then the game lists it in its chooser and plays
+# a whole game of it: both on the game folder they choose themselves, as a player starts them,
+# driven from inside by the test plugin. Two ways:
+#   programmordner DIR  a copy of the build's program folder (game, editor, data);
+#   installiert BUILD   the build installed into a read-only prefix, with a fresh home.
 set -euo pipefail
-programmordner=$1
-treiber=$2
+art=$1
+quelle=$2
+treiber=$3
 arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+trap 'chmod -R u+w "$arbeit"; rm -rf "$arbeit"' EXIT
 
 fehler() {
     echo "FEHLER: $*" >&2
@@ -15,12 +17,19 @@ fehler() {
     exit 1
 }
 
-spiel=$arbeit/Lexivor
-mkdir -p "$spiel" "$arbeit/heim" "$arbeit/laufzeit"
+mkdir -p "$arbeit/heim" "$arbeit/laufzeit"
 chmod 700 "$arbeit/laufzeit"
-cp -r "$programmordner/." "$spiel/"
-rm -rf "$spiel/high/Vokabeln" "$spiel/Dat/Vokabeln"
-[ -x "$spiel/lexivor-themen" ] || fehler "kein lexivor-themen im Programmordner"
+if [ "$art" = installiert ]; then
+    cmake --install "$quelle" --prefix "$arbeit/prefix" >/dev/null
+    programme=$arbeit/prefix/bin
+    chmod -R a-w "$arbeit/prefix"
+else
+    programme=$arbeit/Lexivor
+    mkdir -p "$programme"
+    cp -r "$quelle/." "$programme/"
+    rm -rf "$programme/high/Vokabeln" "$programme/Dat/Vokabeln"
+fi
+[ -x "$programme/lexivor-themen" ] || fehler "kein lexivor-themen bei $programme"
 
 starten() {
     env -u DISPLAY -u WAYLAND_DISPLAY \
@@ -32,17 +41,28 @@ starten() {
 }
 
 starten LEXIVOR_TREIBER=themen LEXIVOR_TREIBER_WOERTER='Bär,Straße,Apfelbaum,Zitrone' \
-    "$spiel/lexivor-themen" || fehler "der Editor endete mit $?"
+    "$programme/lexivor-themen" || fehler "der Editor endete mit $?"
 grep -qx 'GESPEICHERT: Vokabeln' "$arbeit/protokoll" || fehler "der Editor speicherte nicht"
-[ "$(cat "$spiel/Dat/Vokabeln")" = $'4\r\nbaer\r\nstrasse\r\napfelbaum\r\nzitrone\r' ] ||
-    fehler "Dat/Vokabeln: $(od -c "$spiel/Dat/Vokabeln")"
-[ ! -e "$arbeit/heim/daten/lexivor" ] || fehler "der Editor legte einen Ordner des Spielers an"
+grep -q '^WARNUNG' "$arbeit/protokoll" && fehler "der Editor zeigte eine Warnung"
+# The game folder the editor chose; the game is to find the topic there by itself.
+thema=$(find "$arbeit" -path '*/Dat/Vokabeln')
+[ "$(wc -l <<<"$thema")" -eq 1 ] || fehler "Dat/Vokabeln nicht genau einmal: $thema"
+spielordner=$(dirname "$(dirname "$thema")")
+if [ "$art" = installiert ]; then
+    [[ $spielordner != "$arbeit/prefix"* ]] || fehler "in den Installationsordner geschrieben"
+else
+    [ "$spielordner" = "$programme" ] || fehler "nicht im Programmordner: $spielordner"
+    [ ! -e "$arbeit/heim/daten/lexivor" ] || fehler "der Editor legte einen Ordner des Spielers an"
+fi
+[ "$(cat "$thema")" = $'4\r\nbaer\r\nstrasse\r\napfelbaum\r\nzitrone\r' ] ||
+    fehler "Dat/Vokabeln: $(od -c "$thema")"
 
 : >"$arbeit/protokoll"
-starten LEXIVOR_TREIBER=spielen "$spiel/lexivor" || fehler "das Spiel endete mit $?"
+starten LEXIVOR_TREIBER=spielen "$programme/lexivor" || fehler "das Spiel endete mit $?"
 grep -q '^WARNUNG' "$arbeit/protokoll" && fehler "eine Warnung wurde gezeigt"
 grep -qx 'MELDUNG: Sehr gut ! Eintrag in die Highscoreliste !' "$arbeit/protokoll" ||
     fehler "kein Eintrag in die Highscoreliste"
 grep -qx 'ENDE' "$arbeit/protokoll" || fehler "das Spiel kam nicht zum Ende"
-grep -q $'^[0-9]*\\*Tester  \r$' "$spiel/high/Vokabeln" || fehler "high/Vokabeln: $(cat "$spiel/high/Vokabeln")"
-echo "Vom Editor ins Spiel: Vokabeln gespeichert, gewählt und gespielt"
+grep -q $'^[0-9]*\\*Tester  \r$' "$spielordner/high/Vokabeln" ||
+    fehler "high/Vokabeln: $(cat "$spielordner/high/Vokabeln")"
+echo "Vom Editor ins Spiel ($art): Vokabeln in $spielordner gespeichert, gewählt und gespielt"
