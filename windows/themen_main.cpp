@@ -4,6 +4,7 @@
 #include "files/programmverzeichnis.h"
 #include "oberflaeche.h"
 #include "qtdienste.h"
+#include "symbol.h"
 #include "themeneditor.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ int main(int argc, char* argv[])
         meldung.warnen(ort.fehler);
         return 1;
     }
+    if (ort.installiert)
+        SymbolAusDemThema();
     QtListenwahl wahl;
     Themeneditor editor(ort.verzeichnis, meldung, wahl);
     editor.show();

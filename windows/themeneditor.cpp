@@ -386,7 +386,7 @@ bool Themeneditor::themaSpeichern()
                             .arg(inAnfuehrung(thema), ziel));
         return false;
     }
-    if (!QDir().mkpath(ordner) || !ZeilenSchreiben(ziel, entwurf_.zeilen)) {
+    if (!ZeilenSchreiben(ziel, entwurf_.zeilen)) {
         meldung_.warnen(QStringLiteral("Das Thema %1 kann nicht gespeichert werden:\n%2\nDie "
                                        "Datei bleibt, wie sie war.")
                             .arg(inAnfuehrung(thema), ziel));

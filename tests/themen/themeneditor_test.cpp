@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -120,9 +123,15 @@ TEST_F(Editor, NichtsEnglisches)
     for (QAction* a : editor.findChildren<QAction*>())
         texte.append(a->text());
     texte.append(editor.woerter->placeholderText());
+    // Qt's own menu of the word area, from Qt's German translation
+    std::unique_ptr<QMenu> kontext(editor.woerter->createStandardContextMenu());
+    for (QAction* a : kontext->actions())
+        if (!a->isSeparator())
+            texte.append(a->text());
+    EXPECT_TRUE(texte.join(u'|').contains("&Rückgängig")) << texte.join(u'|').toStdString();
     static const QRegularExpression englisch(
         QStringLiteral("\\b(File|New|Open|Save|Delete|Import|Quit|Cancel|Yes|No|Words?|Topics?|"
-                       "Preview|Findings?|Name)\\b"));
+                       "Preview|Findings?|Name|Undo|Redo|Cut|Copy|Paste|Select)\\b"));
     for (const QString& text : texte)
         EXPECT_FALSE(englisch.match(text).hasMatch()) << text.toStdString();
 }
