@@ -9,22 +9,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileDialog>
 
 #include <cstdio>
 
 namespace {
-
-class QtListenwahl : public Listenwahl {
-public:
-    QString waehlen() override
-    {
-        return QFileDialog::getOpenFileName(
-            SichtbaresFenster(), QStringLiteral("Wortliste importieren"), QDir::homePath(),
-            QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
-    }
-};
 
 void Benennen()
 {

@@ -8,9 +8,11 @@
 #include "thema/befund.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,6 +67,14 @@ QPushButton* Knopf(const QString& name, const QString& text, QWidget* eltern)
 }
 
 } // namespace
+
+QString QtListenwahl::waehlen()
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                        QStringLiteral("Wortliste importieren"), QDir::homePath(),
+                                        QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"),
+                                        nullptr, QFileDialog::DontUseNativeDialog);
+}
 
 Themeneditor::Themeneditor(const QString& spielordner, Meldungsdienst& meldung, Listenwahl& wahl,
                            QWidget* eltern)

@@ -19,6 +19,12 @@ public:
     virtual QString waehlen() = 0;
 };
 
+// The file dialog, Qt's own: it speaks German with the program, whatever the desktop's.
+class QtListenwahl : public Listenwahl {
+public:
+    QString waehlen() override;
+};
+
 // The topic editor: the topics of a game folder's topic folder, one of them or a new one
 // as a word list with its live findings and the file it makes, saved atomically. The words
 // of an opened topic are shown as stored, in the game's spelling: reading "ae" back as "ä"

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -134,6 +136,30 @@ TEST_F(Editor, NichtsEnglisches)
                        "Preview|Findings?|Name|Undo|Redo|Cut|Copy|Paste|Select)\\b"));
     for (const QString& text : texte)
         EXPECT_FALSE(englisch.match(text).hasMatch()) << text.toStdString();
+}
+
+// The dialog of "Importieren" is Qt's own, in German like the window.
+TEST_F(Editor, DateiauswahlAufDeutsch)
+{
+    QStringList texte;
+    QTimer::singleShot(0, [&texte] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        texte.append(dialog->windowTitle());
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            texte.append(l->text());
+        for (QAbstractButton* k : dialog->findChildren<QAbstractButton*>())
+            texte.append(k->text() + u' ' + k->toolTip());
+        dialog->reject();
+    });
+    QtListenwahl dialogwahl;
+    EXPECT_EQ(dialogwahl.waehlen(), QString());
+    const QString alles = texte.join(u'|');
+    EXPECT_TRUE(alles.contains("Wortliste importieren")) << alles.toStdString();
+    EXPECT_TRUE(alles.contains("Abbrechen")) << alles.toStdString();
+    static const QRegularExpression englisch(
+        QStringLiteral("\\b(Open|Cancel|File|Files|Look in|Back|Forward|Parent|Directory)\\b"));
+    EXPECT_FALSE(englisch.match(alles).hasMatch()) << alles.toStdString();
 }
 
 TEST_F(Editor, OeffnetEinThemaWieGespeichert)
