@@ -114,6 +114,20 @@ TEST_F(Editor, TastaturUndVorlesen)
     EXPECT_EQ(ohneLabel, QStringList());
 }
 
+// Arrow keys move through the list without opening; Enter opens.
+TEST_F(Editor, OeffnetMitDerTastatur)
+{
+    editor.themenliste->setFocus();
+    editor.themenliste->setCurrentRow(0);
+    QTest::keyClick(editor.themenliste, Qt::Key_Down);
+    const QString zweites = editor.themenliste->item(1)->text();
+    EXPECT_EQ(editor.themenliste->currentItem()->text(), zweites);
+    EXPECT_EQ(editor.themenname->text(), "");
+    QTest::keyClick(editor.themenliste, Qt::Key_Return);
+    EXPECT_EQ(editor.themenname->text(), zweites);
+    EXPECT_FALSE(editor.woerter->toPlainText().isEmpty());
+}
+
 // Every text of the window is German: no word of Qt's English defaults anywhere.
 TEST_F(Editor, NichtsEnglisches)
 {
