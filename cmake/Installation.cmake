@@ -58,10 +58,17 @@ if(TARGET lexivor-thema)
     install(TARGETS lexivor-thema RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     list(APPEND LEXIVOR_HANDBUCHSEITEN lexivor-thema.6)
 endif()
+# German manual pages, in dist/de, for man -L de and a German locale.
+set(LEXIVOR_HANDBUCHSEITEN_DE)
+if(TARGET lexivor-themen)
+    install(TARGETS lexivor-themen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND LEXIVOR_HANDBUCHSEITEN lexivor-themen.6)
+    list(APPEND LEXIVOR_HANDBUCHSEITEN_DE lexivor-themen.6)
+endif()
 
 # As Debian strips its programs: also without the compiler's notes.
 if(LEXIVOR_DEBIAN AND CMAKE_STRIP)
-    foreach(_programm lexivor lexivor-thema)
+    foreach(_programm lexivor lexivor-thema lexivor-themen)
         if(TARGET ${_programm})
             install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\"
                 --remove-section=.comment --remove-section=.note
@@ -86,6 +93,10 @@ endif()
 # Desktop integration
 install(FILES ${LEXIVOR_DIST}/${LEXIVOR_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+if(TARGET lexivor-themen)
+    install(FILES ${LEXIVOR_DIST}/${LEXIVOR_ID}.Themen.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
 install(FILES ${LEXIVOR_DIST_AUSGABE}/${LEXIVOR_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(_groesse IN LISTS LEXIVOR_SYMBOLGROESSEN)
@@ -100,9 +111,15 @@ if(LEXIVOR_DEBIAN)
     find_program(LEXIVOR_GZIP gzip REQUIRED)
     # gzip -n leaves out name and time, so the same sources give the same package.
     set(_gepackt)
-    foreach(_datei IN LISTS LEXIVOR_HANDBUCHSEITEN ITEMS changelog)
+    set(_dateien ${LEXIVOR_HANDBUCHSEITEN} changelog)
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
+        list(APPEND _dateien de/${_seite})
+    endforeach()
+    foreach(_datei IN LISTS _dateien)
         set(_kopie ${LEXIVOR_DIST_AUSGABE}/${_datei})
+        get_filename_component(_kopieordner ${_kopie} DIRECTORY)
         add_custom_command(OUTPUT ${_kopie}.gz
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${_kopieordner}
             COMMAND ${CMAKE_COMMAND} -E copy ${LEXIVOR_DIST}/${_datei} ${_kopie}
             COMMAND ${LEXIVOR_GZIP} -9nf ${_kopie}
             DEPENDS ${LEXIVOR_DIST}/${_datei}
@@ -114,6 +131,10 @@ if(LEXIVOR_DEBIAN)
         install(FILES ${LEXIVOR_DIST_AUSGABE}/${_seite}.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     endforeach()
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
+        install(FILES ${LEXIVOR_DIST_AUSGABE}/de/${_seite}.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
+    endforeach()
     install(FILES ${LEXIVOR_DIST}/copyright DESTINATION ${LEXIVOR_DOKU_ZIEL})
     install(FILES ${LEXIVOR_DIST_AUSGABE}/changelog.gz
             DESTINATION ${LEXIVOR_DOKU_ZIEL} RENAME changelog.Debian.gz)
@@ -122,6 +143,9 @@ if(LEXIVOR_DEBIAN)
 else()
     foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN)
         install(FILES ${LEXIVOR_DIST}/${_seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    endforeach()
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
+        install(FILES ${LEXIVOR_DIST}/de/${_seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
     endforeach()
     install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${LEXIVOR_DOKU_ZIEL})
 endif()

@@ -34,7 +34,8 @@ left, and the total of a game won may enter the topic's three-place high
 score table.
 
 Topics from animals to traffic come with the game; a topic of one's own is
-a plain text file with one word a line.]=])
+made in the topic editor lexivor-themen, or is a plain text file with one
+word a line.]=])
 
 # The package's archive holds root's files only; the shared folder gets its group and its
 # rights from the maintainer script, which also removes it with the tables on purge.

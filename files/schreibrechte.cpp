@@ -195,3 +195,15 @@ bool OrdnerAnlegen(const QString& pfad)
     }
     return true;
 }
+
+bool Entfernen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString ordner = Schreibziel(info.path());
+    const int fd = ordner.isEmpty() ? -1 : OrdnerOeffnen(ordner);
+    if (fd < 0)
+        return false;
+    const bool entfernt = ::unlinkat(fd, QFile::encodeName(info.fileName()).constData(), 0) == 0;
+    ::close(fd);
+    return entfernt;
+}

@@ -50,3 +50,7 @@ void RechteWeitergebenAn(const QString& datei);
 // Makes the folder and every missing folder above it with the rights their folders pass on.
 // False when it cannot be made or is no folder, or the way leads through a link not to follow.
 bool OrdnerAnlegen(const QString& pfad);
+
+// Removes the entry at the path, in the folder the path names: a link itself, never what it
+// leads to, and only where the way to the folder may be followed.
+bool Entfernen(const QString& pfad);

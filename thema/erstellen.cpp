@@ -44,9 +44,9 @@ std::optional<std::pair<Anlass, QString>> Ablehnung(const QString& wort, qint64 
 
 } // namespace
 
-Wortliste ListeLesen(const QString& pfad, bool streng)
+Listentext ListentextLesen(const QString& pfad)
 {
-    Wortliste liste;
+    Listentext text;
     // Lesedatei gives every byte a character of its own, so the bytes come back whole, and
     // the list is read by the same rules as the game's files: regular files only, any line
     // end, no endless line.
@@ -58,10 +58,10 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
             zeilen.append(NachWindows1252(zeile));
         if (!datei.offen()) {
             const bool zeileBekannt = datei.zustand() == Lesedatei::Zustand::ZeileZuLang;
-            liste.befunde.append({Art::Fehler, Anlass::Lesen, zeileBekannt ? zeilen.size() + 1 : 0,
-                                  Lesefehler(datei.zustand())});
-            liste.gelesen = false;
-            return liste;
+            text.befunde.append({Art::Fehler, Anlass::Lesen, zeileBekannt ? zeilen.size() + 1 : 0,
+                                 Lesefehler(datei.zustand())});
+            text.gelesen = false;
+            return text;
         }
     }
     if (!zeilen.isEmpty() && zeilen.front().startsWith("\xEF\xBB\xBF"))
@@ -75,17 +75,24 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
         const auto gemischt = std::find_if(zeilen.begin(), zeilen.end(),
                                            [](const QByteArray& z) { return SiehtNachUtf8Aus(z); });
         if (gemischt != zeilen.end())
-            liste.befunde.append(
+            text.befunde.append(
                 {Art::Hinweis, Anlass::Kodierung, gemischt - zeilen.begin() + 1,
                  QStringLiteral("Die Zeile sieht nach UTF-8 aus, andere nicht; die ganze Liste "
                                 "wird als Windows-1252 gelesen.")});
     }
+    text.zeilen.reserve(zeilen.size());
+    for (const QByteArray& zeile : zeilen)
+        text.zeilen.append(utf8 ? QString::fromUtf8(zeile) : AusWindows1252(zeile));
+    return text;
+}
 
+Wortliste WoerterUebernehmen(const QStringList& zeilen, bool streng)
+{
+    Wortliste liste;
     QHash<QString, qint64> gesehen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const qint64 nummer = i + 1;
-        const QString text =
-            (utf8 ? QString::fromUtf8(zeilen[i]) : AusWindows1252(zeilen[i])).simplified();
+        const QString text = zeilen[i].simplified();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
         const QString wort = Spielschreibweise(text);
@@ -106,7 +113,39 @@ Wortliste ListeLesen(const QString& pfad, bool streng)
         }
         gesehen.insert(wort, nummer);
         liste.woerter.append(wort);
+        liste.herkunft.append(nummer);
     }
+    return liste;
+}
+
+std::optional<Befund> Uebernahmefehler(const Wortliste& liste, bool streng)
+{
+    if (streng && liste.ausgelassen > 0)
+        return Befund{Art::Fehler, Anlass::Wort, 0,
+                      liste.ausgelassen == 1
+                          ? QStringLiteral("Ein Wort kann nicht übernommen werden; nichts "
+                                           "geschrieben.")
+                          : QStringLiteral("%1 Wörter können nicht übernommen werden; nichts "
+                                           "geschrieben.")
+                                .arg(liste.ausgelassen)};
+    if (liste.woerter.isEmpty())
+        return Befund{Art::Fehler, Anlass::Leer, 0,
+                      QStringLiteral("Die Liste enthält kein Wort, das das Spiel spielen kann; "
+                                     "nichts geschrieben.")};
+    return std::nullopt;
+}
+
+Wortliste ListeLesen(const QString& pfad, bool streng)
+{
+    const Listentext text = ListentextLesen(pfad);
+    if (!text.gelesen) {
+        Wortliste liste;
+        liste.befunde = text.befunde;
+        liste.gelesen = false;
+        return liste;
+    }
+    Wortliste liste = WoerterUebernehmen(text.zeilen, streng);
+    liste.befunde = text.befunde + liste.befunde;
     return liste;
 }
 
@@ -157,17 +196,10 @@ int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice&
         melden(liste, befund);
     if (!woerter.gelesen)
         return 1;
-    if (streng && woerter.ausgelassen > 0)
-        return scheitern(liste,
-                         woerter.ausgelassen == 1
-                             ? QStringLiteral("Ein Wort kann nicht übernommen werden; nichts "
-                                              "geschrieben.")
-                             : QStringLiteral("%1 Wörter können nicht übernommen werden; nichts "
-                                              "geschrieben.")
-                                   .arg(woerter.ausgelassen));
-    if (woerter.woerter.isEmpty())
-        return scheitern(liste, QStringLiteral("Die Liste enthält kein Wort, das das Spiel "
-                                               "spielen kann; nichts geschrieben."));
+    if (const auto fehler = Uebernahmefehler(woerter, streng)) {
+        melden(liste, *fehler);
+        return 1;
+    }
 
     const QStringList zeilen = Themenzeilen(woerter.woerter);
     if (ziel.isEmpty()) {

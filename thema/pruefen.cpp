@@ -43,14 +43,37 @@ qsizetype zahlende(QStringView zeile)
     return i;
 }
 
-class Pruefung {
+// Lines held in memory, read as a Lesedatei reads a file.
+class Zeilenfolge {
 public:
-    explicit Pruefung(const QString& pfad)
-        : pfad_(pfad)
+    explicit Zeilenfolge(const QStringList& zeilen)
+        : zeilen_(zeilen)
     {
     }
 
-    Pruefbericht ausfuehren();
+    bool offen() const { return true; }
+    Lesedatei::Zustand zustand() const { return Lesedatei::Zustand::Offen; }
+    bool zeileLesen(QString& zeile)
+    {
+        if (naechste_ >= zeilen_.size())
+            return false;
+        zeile = zeilen_[naechste_++];
+        return true;
+    }
+
+private:
+    const QStringList& zeilen_;
+    qsizetype naechste_ = 0;
+};
+
+class Pruefung {
+public:
+    explicit Pruefung(const QString& name)
+        : name_(name)
+    {
+    }
+
+    template <typename Quelle> Pruefbericht ausfuehren(Quelle& datei);
 
 private:
     void fehler(Anlass anlass, qint64 zeile, const QString& text)
@@ -68,7 +91,7 @@ private:
     void ueberzaehligeMelden();
     QString zuWenige(double anzahl, qint64 vorhanden) const;
 
-    const QString& pfad_;
+    const QString name_;
     Pruefbericht bericht_;
     double groesste_ = 1;
     bool utf8Gemeldet_ = false;
@@ -79,17 +102,15 @@ private:
     qint64 ersteLeereDanach_ = 0;
 };
 
-Pruefbericht Pruefung::ausfuehren()
+template <typename Quelle> Pruefbericht Pruefung::ausfuehren(Quelle& datei)
 {
-    const QString name = QFileInfo(pfad_).fileName();
-    if (const auto problem = Namensfehler(name))
+    if (const auto problem = Namensfehler(name_))
         fehler(Anlass::Name, 0, *problem);
-    if (name.startsWith(u'.'))
+    if (name_.startsWith(u'.'))
         hinweis(Anlass::Versteckt, 0,
                 QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
                                "zeigt die Datei nicht."));
 
-    Lesedatei datei(pfad_);
     QString ersteZeile;
     if (!datei.zeileLesen(ersteZeile)) {
         if (datei.offen())
@@ -270,7 +291,14 @@ qsizetype Pruefbericht::anzahl(Befund::Art art) const
 
 Pruefbericht ThemaPruefen(const QString& pfad)
 {
-    return Pruefung(pfad).ausfuehren();
+    Lesedatei datei(pfad);
+    return Pruefung(QFileInfo(pfad).fileName()).ausfuehren(datei);
+}
+
+Pruefbericht ZeilenPruefen(const QString& name, const QStringList& zeilen)
+{
+    Zeilenfolge folge(zeilen);
+    return Pruefung(name).ausfuehren(folge);
 }
 
 int Pruefen(const QStringList& dateien, QTextStream& aus)

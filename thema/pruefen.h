@@ -20,6 +20,8 @@ struct Pruefbericht {
 // playing it (errors), and what a player making the list should know (notes). The topic
 // name is the file name.
 Pruefbericht ThemaPruefen(const QString& pfad);
+// The same for the lines of a topic file not yet written, named `name`.
+Pruefbericht ZeilenPruefen(const QString& name, const QStringList& zeilen);
 
 // Checks the files one after the other and writes what it found, and a line on each file.
 // 0 when all of them can be played, else 1.

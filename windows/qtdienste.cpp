@@ -36,7 +36,7 @@ std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon 
                                          QMessageBox::StandardButtons knoepfe,
                                          QMessageBox::StandardButton vorgabe, QWidget* eltern)
 {
-    auto box = std::make_unique<QMessageBox>(symbol, QStringLiteral("Lexivor"),
+    auto box = std::make_unique<QMessageBox>(symbol, QCoreApplication::applicationName(),
                                              Zeilenumbrueche(text), knoepfe, eltern);
     box->setObjectName(QStringLiteral("Meldung"));
     box->setTextFormat(Qt::PlainText);

@@ -10,8 +10,8 @@
 // The window the player sees: the one a box belongs to.
 QWidget* SichtbaresFenster();
 
-// The message box as the game shows it: titled "Lexivor", plain text, line breaks of any
-// kind shown as line breaks.
+// The message box as the programs show it: titled with the program's name ("Lexivor"), plain text,
+// line breaks of any kind shown as line breaks.
 std::unique_ptr<QMessageBox> Meldungsbox(const QString& text, QMessageBox::Icon symbol,
                                          QMessageBox::StandardButtons knoepfe,
                                          QMessageBox::StandardButton vorgabe,

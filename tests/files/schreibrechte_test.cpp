@@ -151,6 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Removing a topic: a link goes itself, what it leads to stays; a folder swapped for a link
+// into B's home is not followed.
+TEST_F(Geteilt, EntfernenNieImFremden)
+{
+    ASSERT_TRUE(AlsB([&] { return ZeilenSchreiben(ordner.pfad("b/Tiere"), {"nur meins"}); }));
+    ASSERT_TRUE(AlsA([&] {
+        return QFile::link(ordner.pfad("b"), spiel("Dat")) &&
+               QFile::link(ordner.pfad("b/Tiere"), spiel("verweis"));
+    }));
+    EXPECT_TRUE(
+        AlsB([&] { return !Entfernen(spiel("Dat/Tiere")) && Entfernen(spiel("verweis")); }));
+    EXPECT_EQ(ordner.lesen("b/Tiere"), "nur meins\r\n");
+    EXPECT_FALSE(GibtEintrag(spiel("verweis")));
+}
+
 // The player's own links are followed, in the shared folder and in a folder of its own.
 TEST_F(Geteilt, EigeneVerweiseWerdenDurchgeschrieben)
 {

@@ -5,8 +5,9 @@ set -euo pipefail
 quelle=$1
 ordner=$2
 version=$3
-# 1 when the project has the topic tool.
+# 1 when the project has the topic tool, and the topic editor.
 mit_thema=$4
+mit_themen=${5:-0}
 
 for werkzeug in cmake cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian appstreamcli readelf; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug missing" >&2; exit 1; }
@@ -91,10 +92,20 @@ done
 if [ "$mit_thema" = 1 ]; then
     dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz)
 fi
+programme=(lexivor)
+if [ "$mit_themen" = 1 ]; then
+    programme+=(lexivor-themen)
+    dateien+=(usr/games/lexivor-themen
+        usr/share/applications/de.dornquist.Lexivor.Themen.desktop
+        usr/share/man/man6/lexivor-themen.6.gz
+        usr/share/man/de/man6/lexivor-themen.6.gz)
+fi
 for datei in "${dateien[@]}"; do
     [ -f "$wurzel/$datei" ] || falsch "$datei missing"
 done
-for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/doc/lexivor/*.gz; do
+for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/man/*/man6/*.gz \
+    "$wurzel"/usr/share/doc/lexivor/*.gz; do
+    [ -e "$gepackt" ] || continue
     gzip -t "$gepackt" || falsch "$gepackt is no gzip file"
 done
 [ ! -e "$wurzel/usr/bin" ] || falsch "usr/bin in the package: $(ls "$wurzel/usr/bin")"
@@ -118,20 +129,25 @@ else
 fi
 
 # Hardening that the flags bring: read-only relocations, bound at start.
-programm=$wurzel/usr/games/lexivor
-readelf -lW "$programm" | grep -q GNU_RELRO || falsch "lexivor without RELRO"
-readelf -dW "$programm" | grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' || falsch "lexivor not bound at start"
-readelf -SW "$programm" | grep -q '\.symtab' && falsch "lexivor not stripped"
+for name in "${programme[@]}"; do
+    programm=$wurzel/usr/games/$name
+    readelf -lW "$programm" | grep -q GNU_RELRO || falsch "$name without RELRO"
+    readelf -dW "$programm" | grep -Eq 'BIND_NOW|FLAGS.*\bNOW\b' || falsch "$name not bound at start"
+    readelf -SW "$programm" | grep -q '\.symtab' && falsch "$name not stripped"
+done
 
 # Metainfo, desktop entry and icons as the software centres read them from the tree.
 appstreamcli validate-tree --no-net --no-color "$wurzel" || falsch "appstreamcli validate-tree"
 
-# The program answers --version without any display.
-ausgabe=$(cd "$arbeit" && env -i PATH=/usr/bin:/bin HOME="$arbeit" LANG=C.UTF-8 \
-    timeout 30 "$programm" --version 2>&1) && status=0 || status=$?
-echo "lexivor --version: $ausgabe"
-[ "$status" -eq 0 ] || falsch "lexivor --version ended with $status"
-grep -Fwq "$version" <<<"$ausgabe" || falsch "lexivor --version does not print $version"
+# The programs answer --version without any display.
+for name in "${programme[@]}"; do
+    programm=$wurzel/usr/games/$name
+    ausgabe=$(cd "$arbeit" && env -i PATH=/usr/bin:/bin HOME="$arbeit" LANG=C.UTF-8 \
+        timeout 30 "$programm" --version 2>&1) && status=0 || status=$?
+    echo "$name --version: $ausgabe"
+    [ "$status" -eq 0 ] || falsch "$name --version ended with $status"
+    grep -Fwq "$version" <<<"$ausgabe" || falsch "$name --version does not print $version"
+done
 
 # lintian last: the slowest. Errors and warnings fail; info tags are shown.
 lintian --fail-on error,warning --display-info "$paket" || falsch "lintian"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The desktop entry passes desktop-file-validate without an error, warning or hint, and names
-# the window class the program's windows really have.
+# the window class the program's windows really have. Arguments: the entry, the program it
+# starts (lexivor) and its window class (Lexivor).
 set -euo pipefail
 eintrag=$1
+programm=${2:-lexivor}
+klasse=${3:-Lexivor}
 command -v desktop-file-validate >/dev/null || { echo "desktop-file-validate missing (desktop-file-utils)" >&2; exit 1; }
 
 meldungen=$(desktop-file-validate "$eintrag" 2>&1) || { echo "$meldungen"; exit 1; }
@@ -18,10 +21,10 @@ erwarte() {
         fehler=1
     fi
 }
-erwarte Exec lexivor
+erwarte Exec "$programm"
 erwarte Icon de.dornquist.Lexivor
-# Qt names the class after the application name, "Lexivor".
-erwarte StartupWMClass Lexivor
+# Qt names the class after the application name, "Lexivor" or "Lexivor-Themen".
+erwarte StartupWMClass "$klasse"
 erwarte Terminal false
 erwarte Categories 'Game;LogicGame;'
 for schluessel in 'Name\[de\]' 'GenericName' 'GenericName\[de\]' 'Comment' 'Comment\[de\]' \

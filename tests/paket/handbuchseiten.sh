@@ -14,7 +14,11 @@ for seite in "$@"; do
         fehler=1
     fi
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$seite" 2>/dev/null)
-    for abschnitt in NAME SYNOPSIS DESCRIPTION; do
+    # German pages, in a folder de/, have the German section names man-db knows.
+    abschnitte=(NAME SYNOPSIS DESCRIPTION)
+    [[ $seite == */de/* ]] && abschnitte=(BEZEICHNUNG ÜBERSICHT BESCHREIBUNG)
+    lexgrog "$seite" >/dev/null || { echo "$seite: no whatis entry"; fehler=1; }
+    for abschnitt in "${abschnitte[@]}"; do
         grep -q "^$abschnitt" <<<"$text" || { echo "$seite: no section $abschnitt"; fehler=1; }
     done
 done

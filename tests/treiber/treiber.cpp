@@ -4,7 +4,10 @@
 //              the evaluation, the high score viewer, then "Ende";
 //              with LEXIVOR_TREIBER_EINSTELLUNGEN=1 the settings are stored with OK before
 //              "Ende";
-//   beenden  - ends the program as soon as its first window has been drawn.
+//   beenden  - ends the program as soon as its first window has been drawn;
+//   themen   - in the topic editor: a new topic named LEXIVOR_TREIBER_THEMA with the words
+//              of LEXIVOR_TREIBER_WOERTER (separated by commas) typed in, Ctrl+S, then the
+//              window closed once the topic is in its list.
 // The name typed is LEXIVOR_TREIBER_NAME (default "Tester"). Every message box is written to
 // LEXIVOR_TREIBER_PROTOKOLL with its kind and answered with OK; LEXIVOR_TREIBER_FRIST seconds
 // (default 60) end a run that hangs.
@@ -17,8 +20,10 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +38,15 @@ QWidget* SichtbaresFenster(const QString& name)
         if (fenster->isVisible() && fenster->objectName() == name)
             return fenster;
     return nullptr;
+}
+
+// Types the text key by key; letters beyond ASCII come as the keys of a German keyboard send
+// them.
+void Tippen(QWidget* ziel, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
 }
 
 template <typename T> T* Element(QWidget* fenster, const QString& name)
@@ -126,6 +140,11 @@ private:
 
     void schritt()
     {
+        if (art_ == QLatin1String("themen")) {
+            if (!boxBeantworten() && !wartend_)
+                themaAnlegen();
+            return;
+        }
         if (art_ != QLatin1String("spielen") || boxBeantworten() || wartend_)
             return;
         if (QWidget* optionen = SichtbaresFenster(QStringLiteral("einstellungen"))) {
@@ -180,6 +199,35 @@ private:
         }
     }
 
+    // The editor's steps, typed as a player would.
+    void themaAnlegen()
+    {
+        QWidget* editor = SichtbaresFenster(QStringLiteral("Themeneditor"));
+        if (!editor || !editor->isActiveWindow())
+            return;
+        if (!gespeichert_) {
+            gespeichert_ = true;
+            QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+            Tippen(Element<QLineEdit>(editor, QStringLiteral("themenname")), thema_);
+            auto* woerter = Element<QPlainTextEdit>(editor, QStringLiteral("woerter"));
+            woerter->setFocus();
+            for (const QString& wort :
+                 qEnvironmentVariable("LEXIVOR_TREIBER_WOERTER").split(u',', Qt::SkipEmptyParts)) {
+                Tippen(woerter, wort);
+                QTest::keyClick(woerter, Qt::Key_Return);
+            }
+            ausloesen(woerter,
+                      [woerter] { QTest::keyClick(woerter, Qt::Key_S, Qt::ControlModifier); });
+            return;
+        }
+        auto* liste = Element<QListWidget>(editor, QStringLiteral("themenliste"));
+        if (!liste->findItems(thema_, Qt::MatchExactly).isEmpty()) {
+            schreiben(QStringLiteral("GESPEICHERT: ") + thema_);
+            takt_.stop();
+            ausloesen(editor, [editor] { editor->close(); });
+        }
+    }
+
     // One step of a game: the next button that is there to be pressed.
     void spielen(QWidget* spiel)
     {
@@ -216,6 +264,7 @@ private:
     bool tabelleGesehen_ = false;
     bool einstellungen_ = false;
     bool wartend_ = false;
+    bool gespeichert_ = false;
     QPointer<QWidget> beantwortet_;
 };
 

@@ -1,0 +1,406 @@
+#include "themenaufbau.h"
+
+#include "files/zeichensatz.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using Antwort = Meldungsdienst::Antwort;
+
+// Types the text key by key; letters beyond ASCII come as the keys of a German keyboard send
+// them.
+void tippen(QWidget* ziel, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
+class Editor : public Themenaufbau {
+protected:
+    Editor()
+    {
+        editor.show();
+        editor.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+    }
+
+    QStringList themen() const
+    {
+        QStringList namen;
+        for (int i = 0; i < editor.themenliste->count(); ++i)
+            namen.append(editor.themenliste->item(i)->text());
+        return namen;
+    }
+
+    void waehlen(const QString& thema)
+    {
+        const auto treffer = editor.themenliste->findItems(thema, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << thema.toStdString();
+        QTest::mouseClick(editor.themenliste->viewport(), Qt::LeftButton, {},
+                          editor.themenliste->visualItemRect(treffer[0]).center());
+    }
+
+    // A new topic typed in as a player would: Ctrl+N, the name, the words.
+    void eintippen(const QString& name, const QString& woerter)
+    {
+        QTest::keyClick(&editor, Qt::Key_N, Qt::ControlModifier);
+        tippen(editor.themenname, name);
+        editor.woerter->setFocus();
+        for (const QString& zeile : woerter.split(u'\n')) {
+            tippen(editor.woerter, zeile);
+            QTest::keyClick(editor.woerter, Qt::Key_Return);
+        }
+    }
+
+    void strgS() { QTest::keyClick(editor.woerter, Qt::Key_S, Qt::ControlModifier); }
+
+    Themeneditor editor{ordner.pfad(), meldung, wahl};
+};
+
+TEST_F(Editor, ZeigtDieThemenDesSpielordners)
+{
+    EXPECT_EQ(editor.windowTitle(), "Lexivor-Themen");
+    EXPECT_EQ(themen(),
+              QDir(ordner.pfad("Dat")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    EXPECT_TRUE(themen().contains("Tiere"));
+    EXPECT_FALSE(editor.loeschen->isEnabled());
+    EXPECT_FALSE(editor.speichern->isEnabled());
+    EXPECT_EQ(editor.zustand->text(),
+              "Kann nicht gespeichert werden: Das Thema braucht einen Namen.");
+}
+
+// Tab passes every control in the order of the window, each with a label that moves the
+// focus to it and names it for a screen reader.
+TEST_F(Editor, TastaturUndVorlesen)
+{
+    const QList<QWidget*> reihe{editor.themenliste, editor.neu,        editor.importieren,
+                                editor.loeschen,    editor.themenname, editor.woerter,
+                                editor.vorschau,    editor.befunde,    editor.speichern};
+    for (QWidget* w : reihe)
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    waehlen("Tiere"); // enables "Löschen"
+    editor.themenliste->setFocus();
+    for (qsizetype i = 1; i < reihe.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), reihe[i]) << i;
+    }
+    QStringList ohneLabel;
+    for (QWidget* w : QList<QWidget*>{editor.themenliste, editor.themenname, editor.woerter,
+                                      editor.vorschau, editor.befunde}) {
+        bool gefunden = false;
+        for (QLabel* label : editor.findChildren<QLabel*>())
+            if (label->buddy() == w) {
+                gefunden = true;
+                EXPECT_TRUE(label->text().contains(u'&')) << label->text().toStdString();
+            }
+        if (!gefunden)
+            ohneLabel.append(w->objectName());
+    }
+    EXPECT_EQ(ohneLabel, QStringList());
+}
+
+// Arrow keys move through the list without opening; Enter opens.
+TEST_F(Editor, OeffnetMitDerTastatur)
+{
+    editor.themenliste->setFocus();
+    editor.themenliste->setCurrentRow(0);
+    QTest::keyClick(editor.themenliste, Qt::Key_Down);
+    const QString zweites = editor.themenliste->item(1)->text();
+    EXPECT_EQ(editor.themenliste->currentItem()->text(), zweites);
+    EXPECT_EQ(editor.themenname->text(), "");
+    QTest::keyClick(editor.themenliste, Qt::Key_Return);
+    EXPECT_EQ(editor.themenname->text(), zweites);
+    EXPECT_FALSE(editor.woerter->toPlainText().isEmpty());
+}
+
+// Every text of the window is German: no word of Qt's English defaults anywhere.
+TEST_F(Editor, NichtsEnglisches)
+{
+    QStringList texte{editor.windowTitle()};
+    for (QLabel* l : editor.findChildren<QLabel*>())
+        texte.append(l->text());
+    for (QAbstractButton* k : editor.findChildren<QAbstractButton*>())
+        texte.append(k->text() + u' ' + k->toolTip());
+    for (QAction* a : editor.findChildren<QAction*>())
+        texte.append(a->text());
+    texte.append(editor.woerter->placeholderText());
+    // Qt's own menu of the word area, from Qt's German translation
+    std::unique_ptr<QMenu> kontext(editor.woerter->createStandardContextMenu());
+    for (QAction* a : kontext->actions())
+        if (!a->isSeparator())
+            texte.append(a->text());
+    EXPECT_TRUE(texte.join(u'|').contains("&Rückgängig")) << texte.join(u'|').toStdString();
+    static const QRegularExpression englisch(
+        QStringLiteral("\\b(File|New|Open|Save|Delete|Import|Quit|Cancel|Yes|No|Words?|Topics?|"
+                       "Preview|Findings?|Name|Undo|Redo|Cut|Copy|Paste|Select)\\b"));
+    for (const QString& text : texte)
+        EXPECT_FALSE(englisch.match(text).hasMatch()) << text.toStdString();
+}
+
+// The dialog of "Importieren" is Qt's own, in German like the window.
+TEST_F(Editor, DateiauswahlAufDeutsch)
+{
+    QStringList texte;
+    QTimer::singleShot(0, [&texte] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        texte.append(dialog->windowTitle());
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            texte.append(l->text());
+        for (QAbstractButton* k : dialog->findChildren<QAbstractButton*>())
+            texte.append(k->text() + u' ' + k->toolTip());
+        dialog->reject();
+    });
+    QtListenwahl dialogwahl;
+    EXPECT_EQ(dialogwahl.waehlen(), QString());
+    const QString alles = texte.join(u'|');
+    EXPECT_TRUE(alles.contains("Wortliste importieren")) << alles.toStdString();
+    EXPECT_TRUE(alles.contains("Abbrechen")) << alles.toStdString();
+    static const QRegularExpression englisch(
+        QStringLiteral("\\b(Open|Cancel|File|Files|Look in|Back|Forward|Parent|Directory)\\b"));
+    EXPECT_FALSE(englisch.match(alles).hasMatch()) << alles.toStdString();
+}
+
+TEST_F(Editor, OeffnetEinThemaWieGespeichert)
+{
+    ordner.thema("Allerlei", {"baer", "strasse", "apfel"});
+    editor.themenliste->clear();
+    ASSERT_TRUE(editor.neuesThema());
+    ASSERT_TRUE(editor.themaOeffnen("Allerlei"));
+    EXPECT_EQ(editor.themenname->text(), "Allerlei");
+    EXPECT_EQ(editor.woerter->toPlainText(), "baer\nstrasse\napfel");
+    EXPECT_EQ(editor.vorschau->toPlainText(), "3\nbaer\nstrasse\napfel");
+    EXPECT_EQ(editor.befunde->count(), 0);
+    EXPECT_EQ(editor.themenliste->currentItem()->text(), "Allerlei");
+    EXPECT_FALSE(editor.geaendert());
+
+    // by a click in the list, too
+    waehlen("Tiere");
+    EXPECT_EQ(editor.themenname->text(), "Tiere");
+    const QStringList datei = QString::fromLatin1(ordner.lesen("Dat/Tiere")).split("\r\n");
+    EXPECT_EQ(editor.vorschau->toPlainText(), datei.mid(0, datei.size() - 1).join(u'\n'));
+    EXPECT_TRUE(editor.loeschen->isEnabled());
+}
+
+// While typing: findings by line of the word area, the file as it will be stored, and the
+// button that tells whether it can be.
+TEST_F(Editor, BefundeWaehrendDesTippens)
+{
+    eintippen("Vokabeln", "Hund");
+    EXPECT_EQ(editor.vorschau->toPlainText(), "1\nhund");
+    EXPECT_EQ(befundliste(editor), QStringList());
+    EXPECT_TRUE(editor.speichern->isEnabled());
+    EXPECT_EQ(editor.zustand->text(), "Bereit zum Speichern: 1 Wort.");
+
+    tippen(editor.woerter, "Katze3");
+    QTest::keyClick(editor.woerter, Qt::Key_Return);
+    tippen(editor.woerter, "HUND");
+    QTest::keyClick(editor.woerter, Qt::Key_Return);
+    tippen(editor.woerter, "Mäuse");
+    EXPECT_EQ(befundliste(editor),
+              (QStringList{"2|1|„katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
+                           "Ausgelassen.",
+                           "3|2|„hund“ steht schon in Zeile 1; ausgelassen."}));
+    EXPECT_EQ(editor.befunde->item(0)->text(),
+              "Zeile 2: Warnung: „katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
+              "Ausgelassen.");
+    EXPECT_EQ(editor.vorschau->toPlainText(), "2\nhund\nmaeuse");
+    EXPECT_EQ(editor.zustand->text(), "Bereit zum Speichern: 2 Wörter.");
+    EXPECT_TRUE(editor.geaendert());
+
+    // A double-click on a finding selects its line.
+    editor.befunde->itemActivated(editor.befunde->item(0));
+    EXPECT_EQ(editor.woerter->textCursor().selectedText(), "Katze3");
+}
+
+TEST_F(Editor, SpeichertMitStrgS)
+{
+    eintippen("Vokabeln", "Hund\nMäuse\nStraße");
+    strgS();
+    EXPECT_EQ(ordner.lesen("Dat/Vokabeln"), "3\r\nhund\r\nmaeuse\r\nstrasse\r\n");
+    EXPECT_TRUE(meldung.gefragt.isEmpty());
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+    EXPECT_TRUE(themen().contains("Vokabeln"));
+    EXPECT_EQ(editor.themenliste->currentItem()->text(), "Vokabeln");
+    EXPECT_FALSE(editor.geaendert());
+
+    // Saved again as the topic it now is: no question.
+    tippen(editor.woerter, "Igel");
+    strgS();
+    EXPECT_EQ(ordner.lesen("Dat/Vokabeln"), "4\r\nhund\r\nmaeuse\r\nstrasse\r\nigel\r\n");
+    EXPECT_TRUE(meldung.gefragt.isEmpty());
+}
+
+TEST_F(Editor, UmlauteImThemennamen)
+{
+    eintippen("Gemüse", "Möhre");
+    ASSERT_TRUE(editor.themaSpeichern());
+    EXPECT_EQ(ordner.lesen("Dat/Gemüse"), "1\r\nmoehre\r\n");
+}
+
+// Another topic of that name is replaced only on Yes; No is the default of the question.
+TEST_F(Editor, ErsetzenNurNachFrage)
+{
+    const QByteArray tiere = ordner.lesen("Dat/Tiere");
+    for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+        if (editor.geaendert())
+            meldung.antworten = {Antwort::Ja};
+        ASSERT_TRUE(editor.neuesThema());
+        meldung.gefragt.clear();
+        eintippen("Tiere", "Igel");
+        meldung.antworten = {antwort};
+        strgS();
+        EXPECT_EQ(meldung.gefragt,
+                  QStringList{"Das Thema „Tiere“ gibt es schon. Soll es ersetzt werden?"});
+        if (antwort == Antwort::Nein) {
+            EXPECT_EQ(ordner.lesen("Dat/Tiere"), tiere);
+            EXPECT_TRUE(editor.geaendert());
+        } else {
+            EXPECT_EQ(ordner.lesen("Dat/Tiere"), "1\r\nigel\r\n");
+            EXPECT_FALSE(editor.geaendert());
+        }
+    }
+}
+
+TEST_F(Editor, LoeschenNurNachFrageUndDieTabelleBleibt)
+{
+    ordner.zeilen("high/Tiere", {"850*Anna    ", "700*Bernd   ", "-40*Clara   "});
+    const QByteArray tabelle = ordner.lesen("high/Tiere");
+    waehlen("Tiere");
+    meldung.antworten = {Antwort::Nein};
+    QTest::mouseClick(editor.loeschen, Qt::LeftButton);
+    EXPECT_EQ(meldung.gefragt, QStringList{"Soll das Thema „Tiere“ gelöscht werden?\n"
+                                           "Seine Highscoreliste bleibt erhalten."});
+    EXPECT_TRUE(ordner.gibt("Dat/Tiere"));
+
+    meldung.antworten = {Antwort::Ja};
+    QTest::mouseClick(editor.loeschen, Qt::LeftButton);
+    EXPECT_FALSE(ordner.gibt("Dat/Tiere"));
+    EXPECT_FALSE(themen().contains("Tiere"));
+    EXPECT_EQ(ordner.lesen("high/Tiere"), tabelle);
+    EXPECT_TRUE(meldung.gewarnt.isEmpty());
+}
+
+TEST_F(Editor, UngespeicherteAenderungenNurNachFrageVerworfen)
+{
+    eintippen("Neu", "Igel");
+    meldung.antworten = {Antwort::Nein};
+    waehlen("Tiere");
+    EXPECT_EQ(meldung.gefragt,
+              QStringList{"Das neue Thema ist nicht gespeichert. Soll es verworfen werden?"});
+    EXPECT_EQ(editor.themenname->text(), "Neu");
+    EXPECT_EQ(editor.themenliste->currentItem(), nullptr);
+
+    meldung.antworten = {Antwort::Ja};
+    waehlen("Tiere");
+    EXPECT_EQ(editor.themenname->text(), "Tiere");
+}
+
+// A list in either encoding fills the word area as `erstellen` reads it; the name comes from
+// the file when none is given.
+TEST_F(Editor, ImportiertBeideKodierungen)
+{
+    for (const char* datei : {"liste_utf8.txt", "liste_windows1252.txt"}) {
+        if (editor.geaendert())
+            meldung.antworten = {Antwort::Ja};
+        ASSERT_TRUE(editor.neuesThema());
+        wahl.antworten.push_back(QStringLiteral(LEXIVOR_PROBEN "/") + datei);
+        QTest::mouseClick(editor.importieren, Qt::LeftButton);
+        EXPECT_EQ(editor.themenname->text(), QString(datei).remove(".txt"));
+        const QStringList zeilen = editor.woerter->toPlainText().split(u'\n');
+        EXPECT_EQ(zeilen.value(1), "Bär") << datei;
+        EXPECT_EQ(zeilen.value(4), "Crème   brûlée") << datei;
+        EXPECT_TRUE(
+            editor.vorschau->toPlainText().startsWith("12\nbaer\nstrasse\ncreme brulee\nhund\n"))
+            << editor.vorschau->toPlainText().toStdString();
+        EXPECT_TRUE(editor.speichern->isEnabled());
+        EXPECT_TRUE(editor.geaendert());
+    }
+    wahl.antworten.push_back(ordner.pfad("fehlt.txt"));
+    meldung.antworten = {Antwort::Ja};
+    EXPECT_FALSE(editor.listeImportieren());
+    EXPECT_EQ(meldung.gewarnt.value(0), "Die Liste „" + ordner.pfad("fehlt.txt") +
+                                            "“ kann nicht gelesen werden.\nDie Datei fehlt.");
+}
+
+// What cannot be saved disables the button and says why; Ctrl+S tells it once more and
+// writes nothing.
+TEST_F(Editor, VerweigertWasNichtGespeichertWerdenDarf)
+{
+    const struct {
+        const char* name;
+        const char* woerter;
+        const char* grund;
+    } faelle[] = {
+        {"default", "Hund",
+         "Der Name \"default\" gehört der Vorlage der Highscorelisten. Bitte "
+         "geben Sie der Datei einen anderen Namen."},
+        {"Tiere/Hunde", "Hund",
+         "Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der "
+         "Name einer Datei im Themenordner."},
+        {"../Tiere", "Hund",
+         "Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der Name "
+         "einer Datei im Themenordner."},
+        {"..", "Hund", "„..“ kann kein Name eines Themas sein."},
+        {".versteckt", "Hund",
+         "Der Name darf nicht mit einem Punkt beginnen: Die Themenwahl des "
+         "Spiels zeigt solche Dateien nicht."},
+        {"", "Hund", "Das Thema braucht einen Namen."},
+        {"Tab\tulator", "Hund", "Der Name enthält das unsichtbare Zeichen U+0009."},
+        {"Leer", "",
+         "Die Liste enthält kein Wort, das das Spiel spielen kann; nichts geschrieben."},
+        {"Leer", "# nur eine Bemerkung\n3D\n",
+         "Die Liste enthält kein Wort, das das Spiel "
+         "spielen kann; nichts geschrieben."},
+    };
+    const QStringList vorher = QDir(ordner.pfad()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList themenVorher =
+        QDir(ordner.pfad("Dat")).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const auto& fall : faelle) {
+        meldung.antworten = {Antwort::Ja};
+        editor.neuesThema();
+        meldung.antworten.clear();
+        meldung.gewarnt.clear();
+        editor.themenname->setText(QString::fromUtf8(fall.name));
+        editor.woerter->setPlainText(QString::fromUtf8(fall.woerter));
+        const QString grund = QString::fromUtf8(fall.grund);
+        EXPECT_FALSE(editor.speichern->isEnabled()) << fall.name;
+        EXPECT_EQ(editor.zustand->text(), "Kann nicht gespeichert werden: " + grund) << fall.name;
+        strgS();
+        EXPECT_EQ(meldung.gewarnt,
+                  QStringList{"Das Thema kann so nicht gespeichert werden:\n" + grund})
+            << fall.name;
+    }
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::AllEntries | QDir::Hidden), vorher);
+    EXPECT_EQ(QDir(ordner.pfad("Dat")).entryList(QDir::AllEntries | QDir::Hidden), themenVorher);
+}
+
+// A link or folder where the topic would go is not replaced.
+TEST_F(Editor, KeineGewoehnlicheDateiBleibt)
+{
+    QDir().mkpath(ordner.pfad("Dat/Ordner"));
+    eintippen("Ordner", "Hund");
+    meldung.antworten = {Antwort::Ja};
+    EXPECT_FALSE(editor.themaSpeichern());
+    EXPECT_TRUE(QFileInfo(ordner.pfad("Dat/Ordner")).isDir());
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt[0].startsWith("An der Stelle des Themas „Ordner“ liegt keine "
+                                              "gewöhnliche Datei:"));
+}
+
+} // namespace
