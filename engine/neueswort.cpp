@@ -38,8 +38,10 @@ void Spiel::startKlick()
     const QString anzahl = f.text(lbl_anzahl);
 
     f.setzeSichtbar(cmd_Start, false);
-    f.setzeTimer(true);
+    // The start time first: a precise timer switched on before it could tick a trifle less
+    // than one second after it and show 120 at the first tick.
     s.Startzeit = dienste.uhr.sekundenSeitMitternacht();
+    f.setzeTimer(true);
     getickt = false;
     rücksetzen();
     const QString fehler = neueswort(s.AnzahlRunden);
