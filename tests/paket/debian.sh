@@ -45,10 +45,14 @@ feld() { dpkg-deb -f "$paket" "$1"; }
 [ "$(feld Priority)" = optional ] || falsch "Priority: $(feld Priority)"
 [[ $(feld Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || falsch "Maintainer: $(feld Maintainer)"
 [ -n "$(feld Homepage)" ] || falsch "no Homepage"
+# The packages Depends names, without versions; a choice of several guarantees none of them.
 abhaengig=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
+# What must be there, by any of Debian's names for it: since the 64-bit time transition
+# (Debian 13) some libraries carry a t64 suffix, e.g. libqt6core6t64.
 for noetig in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-comic-neue \
     fonts-open-sans fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins; do
-    grep -qx "$noetig" <<<"$abhaengig" || falsch "Depends lacks $noetig: $(feld Depends)"
+    grep -qxE "${noetig//+/\\+}(t64)?" <<<"$abhaengig" ||
+        falsch "Depends lacks $noetig (or ${noetig}t64): $(feld Depends)"
 done
 [ "$(feld Recommends)" = qt6-wayland ] || falsch "Recommends: $(feld Recommends)"
 beschreibung=$(feld Description)
