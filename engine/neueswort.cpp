@@ -1,5 +1,6 @@
 #include "spiel.h"
 
+#include "files/dateiliste.h"
 #include "files/formate.h"
 #include "files/pfade.h"
 #include "files/textdatei.h"
@@ -69,6 +70,8 @@ QString Spiel::neueswort(int AnzahlRunden)
 
     const QString thema = gewaehltesThema();
     if (const auto fehler = Namensfehler(thema))
+        return Themenfehler(thema, *fehler);
+    if (const auto fehler = Namenslesefehler(Themenverzeichnis(dienste.programmverzeichnis), thema))
         return Themenfehler(thema, *fehler);
     {
         // Read afresh from the start for every word.

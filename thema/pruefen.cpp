@@ -2,6 +2,7 @@
 
 #include "schreibweise.h"
 
+#include "files/dateiliste.h"
 #include "files/formate.h"
 #include "files/textdatei.h"
 #include "files/themendatei.h"
@@ -81,9 +82,15 @@ private:
 
 Pruefbericht Pruefung::ausfuehren()
 {
-    const QString name = QFileInfo(pfad_).fileName();
+    const QFileInfo info(pfad_);
+    const QString name = info.fileName();
     if (const auto problem = Namensfehler(name))
         fehler(Anlass::Name, 0, *problem);
+    // Such a file cannot be opened by its name: reading it would only add "missing".
+    if (const auto problem = Namenslesefehler(info.path(), name)) {
+        fehler(Anlass::Name, 0, *problem);
+        return bericht_;
+    }
     if (name.startsWith(u'.'))
         hinweis(Anlass::Versteckt, 0,
                 QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
