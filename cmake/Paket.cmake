@@ -36,5 +36,14 @@ score table.
 Topics from animals to traffic come with the game; a topic of one's own is
 a plain text file with one word a line.]=])
 
+# Any other configuration stops cpack -G DEB with the options to use.
+if(LEXIVOR_DEBIAN AND CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND CMAKE_INSTALL_BINDIR STREQUAL "games")
+    set(CPACK_LEXIVOR_DEBIAN_LAYOUT ON)
+else()
+    set(CPACK_LEXIVOR_DEBIAN_LAYOUT OFF)
+endif()
+set(CPACK_LEXIVOR_KONFIGURATION "CMAKE_INSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}, CMAKE_INSTALL_BINDIR=${CMAKE_INSTALL_BINDIR}, LEXIVOR_DEBIAN=${LEXIVOR_DEBIAN}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PaketPruefen.cmake)
+
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

@@ -80,6 +80,7 @@ dateien=(
     usr/share/metainfo/de.dornquist.Lexivor.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/de.dornquist.Lexivor.svg
     usr/share/man/man6/lexivor.6.gz
+    usr/share/man/de/man6/lexivor.6.gz
     usr/share/doc/lexivor/copyright
     usr/share/doc/lexivor/changelog.Debian.gz
     usr/share/lintian/overrides/lexivor
@@ -93,12 +94,14 @@ for thema in "$quelle"/data/Dat/*; do
         falsch "topic $(basename "$thema") differs from data/"
 done
 if [ "$mit_thema" = 1 ]; then
-    dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz)
+    dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz
+        usr/share/man/de/man6/lexivor-thema.6.gz)
 fi
 for datei in "${dateien[@]}"; do
     [ -f "$wurzel/$datei" ] || falsch "$datei missing"
 done
-for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/doc/lexivor/*.gz; do
+for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/man/de/man6/*.gz \
+    "$wurzel"/usr/share/doc/lexivor/*.gz; do
     gzip -t "$gepackt" || falsch "$gepackt is no gzip file"
 done
 [ ! -e "$wurzel/usr/bin" ] || falsch "usr/bin in the package: $(ls "$wurzel/usr/bin")"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The manual pages render without a warning of man or groff, as lintian renders them.
+# The manual pages render without a warning of man or groff, as lintian renders them, and
+# have the sections every manual page has.
 set -euo pipefail
 command -v man >/dev/null || { echo "man missing (man-db)" >&2; exit 1; }
 fehler=0
@@ -14,7 +15,10 @@ for seite in "$@"; do
         fehler=1
     fi
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$seite" 2>/dev/null)
-    for abschnitt in NAME SYNOPSIS DESCRIPTION; do
+    # The German pages lie in a folder de/, with the headings German pages use.
+    abschnitte=(NAME SYNOPSIS DESCRIPTION)
+    [ "$(basename "$(dirname "$seite")")" != de ] || abschnitte=(NAME ÜBERSICHT BESCHREIBUNG)
+    for abschnitt in "${abschnitte[@]}"; do
         grep -q "^$abschnitt" <<<"$text" || { echo "$seite: no section $abschnitt"; fehler=1; }
     done
 done
