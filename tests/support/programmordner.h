@@ -13,8 +13,8 @@ public:
     Programmordner() = default;
     // Removes what schreibenRoh made first: QTemporaryDir cannot name such files.
     ~Programmordner();
-    Programmordner(const Programmordner&) = delete;
-    Programmordner& operator=(const Programmordner&) = delete;
+    Programmordner(Programmordner&&) = default;
+    Programmordner& operator=(Programmordner&&) = default;
 
     QString pfad() const { return ordner_.path(); }
     QString pfad(const QString& relativ) const { return ordner_.filePath(relativ); }
