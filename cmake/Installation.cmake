@@ -51,20 +51,26 @@ set(LEXIVOR_VEROEFFENTLICHT ${_jahr}-${_monat}-${_tag})
 configure_file(${LEXIVOR_DIST}/${LEXIVOR_ID}.metainfo.xml
                ${LEXIVOR_DIST_AUSGABE}/${LEXIVOR_ID}.metainfo.xml @ONLY)
 
-# Programs
+# Programs, each with its manual page: dist/<page> in English and dist/<language>/<page>
+# for every language of LEXIVOR_HANDBUCHSPRACHEN.
+set(LEXIVOR_HANDBUCHSPRACHEN de)
 install(TARGETS lexivor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(LEXIVOR_HANDBUCHSEITEN lexivor.6)
 if(TARGET lexivor-thema)
     install(TARGETS lexivor-thema RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     list(APPEND LEXIVOR_HANDBUCHSEITEN lexivor-thema.6)
 endif()
-# German manual pages, in dist/de, for man -L de and a German locale.
-set(LEXIVOR_HANDBUCHSEITEN_DE)
 if(TARGET lexivor-themen)
     install(TARGETS lexivor-themen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     list(APPEND LEXIVOR_HANDBUCHSEITEN lexivor-themen.6)
-    list(APPEND LEXIVOR_HANDBUCHSEITEN_DE lexivor-themen.6)
 endif()
+# Every page in every language, as paths below dist/: "lexivor.6", "de/lexivor.6", …
+set(LEXIVOR_HANDBUCHDATEIEN ${LEXIVOR_HANDBUCHSEITEN})
+foreach(_sprache IN LISTS LEXIVOR_HANDBUCHSPRACHEN)
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN)
+        list(APPEND LEXIVOR_HANDBUCHDATEIEN ${_sprache}/${_seite})
+    endforeach()
+endforeach()
 
 # As Debian strips its programs: also without the compiler's notes.
 if(LEXIVOR_DEBIAN AND CMAKE_STRIP)
@@ -106,16 +112,22 @@ endforeach()
 install(FILES ${LEXIVOR_DIST}/icons/${LEXIVOR_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Manual pages and documents
+# Manual pages and documents. A page's folder below dist/ is its language's below the manual:
+# de/lexivor.6 goes to man/de/man6, where man -L de and a German locale find it.
+function(lexivor_handbuchziel seite ergebnis)
+    get_filename_component(_sprache ${seite} DIRECTORY)
+    if(_sprache)
+        set(${ergebnis} ${CMAKE_INSTALL_MANDIR}/${_sprache}/man6 PARENT_SCOPE)
+    else()
+        set(${ergebnis} ${CMAKE_INSTALL_MANDIR}/man6 PARENT_SCOPE)
+    endif()
+endfunction()
+
 if(LEXIVOR_DEBIAN)
     find_program(LEXIVOR_GZIP gzip REQUIRED)
     # gzip -n leaves out name and time, so the same sources give the same package.
     set(_gepackt)
-    set(_dateien ${LEXIVOR_HANDBUCHSEITEN} changelog)
-    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
-        list(APPEND _dateien de/${_seite})
-    endforeach()
-    foreach(_datei IN LISTS _dateien)
+    foreach(_datei IN LISTS LEXIVOR_HANDBUCHDATEIEN ITEMS changelog)
         set(_kopie ${LEXIVOR_DIST_AUSGABE}/${_datei})
         get_filename_component(_kopieordner ${_kopie} DIRECTORY)
         add_custom_command(OUTPUT ${_kopie}.gz
@@ -127,13 +139,9 @@ if(LEXIVOR_DEBIAN)
         list(APPEND _gepackt ${_kopie}.gz)
     endforeach()
     add_custom_target(lexivor_gepackt ALL DEPENDS ${_gepackt})
-    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN)
-        install(FILES ${LEXIVOR_DIST_AUSGABE}/${_seite}.gz
-                DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-    endforeach()
-    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
-        install(FILES ${LEXIVOR_DIST_AUSGABE}/de/${_seite}.gz
-                DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHDATEIEN)
+        lexivor_handbuchziel(${_seite} _ziel)
+        install(FILES ${LEXIVOR_DIST_AUSGABE}/${_seite}.gz DESTINATION ${_ziel})
     endforeach()
     install(FILES ${LEXIVOR_DIST}/copyright DESTINATION ${LEXIVOR_DOKU_ZIEL})
     install(FILES ${LEXIVOR_DIST_AUSGABE}/changelog.gz
@@ -141,11 +149,9 @@ if(LEXIVOR_DEBIAN)
     install(FILES ${LEXIVOR_DIST}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME lexivor)
 else()
-    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN)
-        install(FILES ${LEXIVOR_DIST}/${_seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-    endforeach()
-    foreach(_seite IN LISTS LEXIVOR_HANDBUCHSEITEN_DE)
-        install(FILES ${LEXIVOR_DIST}/de/${_seite} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
+    foreach(_seite IN LISTS LEXIVOR_HANDBUCHDATEIEN)
+        lexivor_handbuchziel(${_seite} _ziel)
+        install(FILES ${LEXIVOR_DIST}/${_seite} DESTINATION ${_ziel})
     endforeach()
     install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${LEXIVOR_DOKU_ZIEL})
 endif()

@@ -1,5 +1,6 @@
 #include "spiel.h"
 
+#include "files/dateiliste.h"
 #include "files/formate.h"
 #include "files/pfade.h"
 #include "files/textdatei.h"
@@ -38,8 +39,10 @@ void Spiel::startKlick()
     const QString anzahl = f.text(lbl_anzahl);
 
     f.setzeSichtbar(cmd_Start, false);
-    f.setzeTimer(true);
+    // The start time first: a precise timer switched on before it could tick a trifle less
+    // than one second after it and show 120 at the first tick.
     s.Startzeit = dienste.uhr.sekundenSeitMitternacht();
+    f.setzeTimer(true);
     getickt = false;
     rücksetzen();
     const QString fehler = neueswort(s.AnzahlRunden);
@@ -67,6 +70,8 @@ QString Spiel::neueswort(int AnzahlRunden)
 
     const QString thema = gewaehltesThema();
     if (const auto fehler = Namensfehler(thema))
+        return Themenfehler(thema, *fehler);
+    if (const auto fehler = Namenslesefehler(Themenverzeichnis(dienste.programmverzeichnis), thema))
         return Themenfehler(thema, *fehler);
     {
         // Read afresh from the start for every word.

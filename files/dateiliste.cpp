@@ -1,6 +1,8 @@
 #include "dateiliste.h"
 
 #include "schreibrechte.h"
+#include "textdatei.h"
+#include "zeichensatz.h"
 
 #include <QFile>
 #include <QSet>
@@ -115,13 +117,33 @@ QStringList Dateiliste(const QString& ordner)
     return namen;
 }
 
+std::optional<QString> Namenslesefehler(const QString& ordner, const QString& name)
+{
+    if (!name.contains(QChar::ReplacementCharacter) || GibtEintrag(ordner + u'/' + name))
+        return std::nullopt;
+    const std::unique_ptr<DIR, int (*)(DIR*)> verzeichnis(
+        ::opendir(QFile::encodeName(ordner).constData()), ::closedir);
+    if (!verzeichnis)
+        return std::nullopt;
+    while (const dirent* e = ::readdir(verzeichnis.get())) {
+        const QByteArray roh(e->d_name);
+        const QString gelesen = QFile::decodeName(roh);
+        // Bytes that are no UTF-8 do not come back from the name they were read as.
+        if (gelesen == name && QFile::encodeName(gelesen) != roh)
+            return QStringLiteral("Der Name der Datei kann nicht gelesen werden, denn er ist "
+                                  "nicht in UTF-8 geschrieben. Bitte benennen Sie die Datei "
+                                  "um, zum Beispiel in „%1“.")
+                .arg(AusWindows1252(roh));
+    }
+    return std::nullopt;
+}
+
 void SchreibresteEntfernen(const QString& ordner)
 {
     const QString echt = Schreibziel(ordner);
     if (echt.isEmpty())
         return;
-    const int ordnerFd = ::open(QFile::encodeName(echt).constData(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int ordnerFd = OrdnerOeffnen(echt);
     if (ordnerFd < 0)
         return;
     const timespec jetzt = Jetzt();

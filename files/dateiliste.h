@@ -3,10 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The files of a game folder as the topic chooser and the high score viewer list them:
 // regular files and links to them, no hidden files, no leftovers of a write that was broken
 // off; ordered by name without regard to case, as the file lists of the desktop have it.
 QStringList Dateiliste(const QString& ordner);
+
+// A file whose name is not UTF-8 (from an old archive, say) is listed with U+FFFD where its
+// bytes were, and cannot be opened by that name. For such a name: what the player reads and
+// how to rename the file. Nothing when a file of the folder bears the name as it stands.
+std::optional<QString> Namenslesefehler(const QString& ordner, const QString& name);
 
 // A write replaces a file through a temporary file beside it, named like the file with a dot
 // and six letters, and renamed over it at the end. A write killed before the rename leaves

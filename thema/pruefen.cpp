@@ -2,6 +2,7 @@
 
 #include "schreibweise.h"
 
+#include "files/dateiliste.h"
 #include "files/formate.h"
 #include "files/textdatei.h"
 #include "files/themendatei.h"
@@ -68,8 +69,10 @@ private:
 
 class Pruefung {
 public:
-    explicit Pruefung(const QString& name)
+    // `ordner` is the folder of a topic file, empty for lines that are no file yet.
+    explicit Pruefung(const QString& name, const QString& ordner = {})
         : name_(name)
+        , ordner_(ordner)
     {
     }
 
@@ -92,6 +95,7 @@ private:
     QString zuWenige(double anzahl, qint64 vorhanden) const;
 
     const QString name_;
+    const QString ordner_;
     Pruefbericht bericht_;
     double groesste_ = 1;
     bool utf8Gemeldet_ = false;
@@ -106,6 +110,11 @@ template <typename Quelle> Pruefbericht Pruefung::ausfuehren(Quelle& datei)
 {
     if (const auto problem = Namensfehler(name_))
         fehler(Anlass::Name, 0, *problem);
+    // Such a file cannot be opened by its name: reading it would only add "missing".
+    if (const auto problem = ordner_.isEmpty() ? std::nullopt : Namenslesefehler(ordner_, name_)) {
+        fehler(Anlass::Name, 0, *problem);
+        return bericht_;
+    }
     if (name_.startsWith(u'.'))
         hinweis(Anlass::Versteckt, 0,
                 QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
@@ -292,7 +301,8 @@ qsizetype Pruefbericht::anzahl(Befund::Art art) const
 Pruefbericht ThemaPruefen(const QString& pfad)
 {
     Lesedatei datei(pfad);
-    return Pruefung(QFileInfo(pfad).fileName()).ausfuehren(datei);
+    const QFileInfo info(pfad);
+    return Pruefung(info.fileName(), info.path()).ausfuehren(datei);
 }
 
 Pruefbericht ZeilenPruefen(const QString& name, const QStringList& zeilen)

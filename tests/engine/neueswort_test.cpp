@@ -246,6 +246,26 @@ INSTANTIATE_TEST_SUITE_P(
         Dateifehler{"binaerMuell", QByteArray("\x00\xFF\x01\x81\r\n\x00\x00", 7), "beginnt nicht"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A topic whose file name is not UTF-8 is chosen as the list shows it; Start says why it
+// cannot be read and how to rename it, and the window stays as it was.
+TEST_F(NeuesWort, NameNichtInUtf8)
+{
+    ordner.schreibenRoh("Dat/K\xF6rper", "1\r\nhund\r\n");
+    thema = QString::fromUtf8("K\xEF\xBF\xBDrper");
+    oeffnen();
+    const auto texteVorher = fenster.texte;
+    spiel.startKlick();
+    EXPECT_EQ(meldung.gewarnt,
+              QStringList{QString::fromUtf8(
+                  "Mit der Themen-Datei \"K\xEF\xBF\xBDrper\" kann nicht gespielt werden:\nDer "
+                  "Name der Datei kann nicht gelesen werden, denn er ist nicht in UTF-8 "
+                  "geschrieben. Bitte benennen Sie die Datei um, zum Beispiel in „Körper“.")});
+    EXPECT_TRUE(fenster.sichtbar(cmd_Start));
+    EXPECT_EQ(fenster.texte, texteVorher);
+    EXPECT_FALSE(fenster.timer);
+    EXPECT_EQ(stand.OriginalWort, "");
+}
+
 TEST_F(NeuesWort, LetztesWortOhneZeilenendeWirdGelesen)
 {
     ordner.schreiben("Dat/" + thema, "2\r\nhund\r\nkatze");

@@ -6,10 +6,7 @@ using enum Element;
 
 class Countdown : public Spielaufbau {
 protected:
-    void SetUp() override
-    {
-        spieleWort("kokosnuss");
-    }
+    void SetUp() override { spieleWort("kokosnuss"); }
 };
 
 struct Tickfall {
@@ -85,6 +82,25 @@ TEST_F(Countdown, ZeigeWortHaengtDasWortAn)
     ordner.zeilen("option.dat", {"10000"});
     tickNach(121);
     EXPECT_EQ(meldung.gezeigt, QStringList{"Schade, Zeit abgelaufen !\n\nkokosnuss"});
+}
+
+// The timer's first tick comes one interval after it is switched on; read after that, the
+// start time would leave less than a second until the first tick and show 120 there.
+TEST_F(Countdown, StartzeitVorDemEinschaltenDesTimersGelesen)
+{
+    tickNach(30.5f);
+    druecke(u"kosnu");
+    fenster.ereignisse.clear();
+    uhr.beimLesen = [this](double gelesen) {
+        fenster.ereignisse.append(QStringLiteral("Uhr %1").arg(gelesen));
+        uhr.jetzt += 0.25; // every reading later than the one before
+    };
+    const double beimDruck = uhr.jetzt;
+    spiel.startKlick();
+    ASSERT_GE(fenster.ereignisse.size(), 2);
+    EXPECT_EQ(fenster.ereignisse.mid(0, 2),
+              (QStringList{QStringLiteral("Uhr %1").arg(beimDruck), "Timer an"}));
+    EXPECT_EQ(stand.Startzeit, beimDruck);
 }
 
 TEST_F(Countdown, UeberMitternachtLaeuftDieZeitWeiter)

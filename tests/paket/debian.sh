@@ -46,10 +46,14 @@ feld() { dpkg-deb -f "$paket" "$1"; }
 [ "$(feld Priority)" = optional ] || falsch "Priority: $(feld Priority)"
 [[ $(feld Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || falsch "Maintainer: $(feld Maintainer)"
 [ -n "$(feld Homepage)" ] || falsch "no Homepage"
+# The packages Depends names, without versions; a choice of several guarantees none of them.
 abhaengig=$(feld Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
+# What must be there, by any of Debian's names for it: since the 64-bit time transition
+# (Debian 13) some libraries carry a t64 suffix, e.g. libqt6core6t64.
 for noetig in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-comic-neue \
     fonts-open-sans fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins; do
-    grep -qx "$noetig" <<<"$abhaengig" || falsch "Depends lacks $noetig: $(feld Depends)"
+    grep -qxE "${noetig//+/\\+}(t64)?" <<<"$abhaengig" ||
+        falsch "Depends lacks $noetig (or ${noetig}t64): $(feld Depends)"
 done
 [ "$(feld Recommends)" = qt6-wayland ] || falsch "Recommends: $(feld Recommends)"
 beschreibung=$(feld Description)
@@ -77,6 +81,7 @@ dateien=(
     usr/share/metainfo/de.dornquist.Lexivor.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/de.dornquist.Lexivor.svg
     usr/share/man/man6/lexivor.6.gz
+    usr/share/man/de/man6/lexivor.6.gz
     usr/share/doc/lexivor/copyright
     usr/share/doc/lexivor/changelog.Debian.gz
     usr/share/lintian/overrides/lexivor
@@ -90,7 +95,8 @@ for thema in "$quelle"/data/Dat/*; do
         falsch "topic $(basename "$thema") differs from data/"
 done
 if [ "$mit_thema" = 1 ]; then
-    dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz)
+    dateien+=(usr/games/lexivor-thema usr/share/man/man6/lexivor-thema.6.gz
+        usr/share/man/de/man6/lexivor-thema.6.gz)
 fi
 programme=(lexivor)
 if [ "$mit_themen" = 1 ]; then
@@ -103,9 +109,8 @@ fi
 for datei in "${dateien[@]}"; do
     [ -f "$wurzel/$datei" ] || falsch "$datei missing"
 done
-for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/man/*/man6/*.gz \
+for gepackt in "$wurzel"/usr/share/man/man6/*.gz "$wurzel"/usr/share/man/de/man6/*.gz \
     "$wurzel"/usr/share/doc/lexivor/*.gz; do
-    [ -e "$gepackt" ] || continue
     gzip -t "$gepackt" || falsch "$gepackt is no gzip file"
 done
 [ ! -e "$wurzel/usr/bin" ] || falsch "usr/bin in the package: $(ls "$wurzel/usr/bin")"

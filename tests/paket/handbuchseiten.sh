@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The manual pages render without a warning of man or groff, as lintian renders them.
+# The manual pages render without a warning of man or groff, as lintian renders them, and
+# have the sections every manual page has.
 set -euo pipefail
 command -v man >/dev/null || { echo "man missing (man-db)" >&2; exit 1; }
 fehler=0
@@ -14,9 +15,9 @@ for seite in "$@"; do
         fehler=1
     fi
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$seite" 2>/dev/null)
-    # German pages, in a folder de/, have the German section names man-db knows.
+    # The German pages lie in a folder de/, with the headings German pages use.
     abschnitte=(NAME SYNOPSIS DESCRIPTION)
-    [[ $seite == */de/* ]] && abschnitte=(BEZEICHNUNG ÜBERSICHT BESCHREIBUNG)
+    [ "$(basename "$(dirname "$seite")")" != de ] || abschnitte=(BEZEICHNUNG ÜBERSICHT BESCHREIBUNG)
     lexgrog "$seite" >/dev/null || { echo "$seite: no whatis entry"; fehler=1; }
     for abschnitt in "${abschnitte[@]}"; do
         grep -q "^$abschnitt" <<<"$text" || { echo "$seite: no section $abschnitt"; fehler=1; }

@@ -21,11 +21,13 @@
 
 #include <QLockFile>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
 #include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -53,8 +55,12 @@ int highscore(const QString& ordner, int erste, int schritt, int anzahl, const Q
     char start;
     if (::read(STDIN_FILENO, &start, 1) != 1)
         return 1;
-    for (int i = 0; i < anzahl; ++i)
+    for (int i = 0; i < anzahl; ++i) {
         t.spiel.HighscoreLesen(float(erste + i * schritt));
+        // A player enters one game at a time: between two entries the other copy gets its
+        // turn at the lock, as it would between two games, also on a busy machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     for (const QString& warnung : t.meldung.gewarnt)
         std::fprintf(stderr, "%s\n", qPrintable(warnung));
     return t.meldung.gewarnt.isEmpty() ? 0 : 1;

@@ -6,7 +6,9 @@
 #include <QStringEncoder>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 void Programmordner::schreiben(const QString& relativ, const QByteArray& bytes) const
 {
@@ -15,6 +17,23 @@ void Programmordner::schreiben(const QString& relativ, const QByteArray& bytes) 
     QFile datei(ziel);
     if (datei.open(QIODevice::WriteOnly))
         datei.write(bytes);
+}
+
+Programmordner::~Programmordner()
+{
+    for (const QByteArray& datei : roh_)
+        ::unlink(datei.constData());
+}
+
+void Programmordner::schreibenRoh(const QByteArray& relativ, const QByteArray& bytes) const
+{
+    const QByteArray ziel = QFile::encodeName(pfad()) + '/' + relativ;
+    QDir().mkpath(QFileInfo(QFile::decodeName(ziel)).absolutePath());
+    roh_.append(ziel);
+    if (std::FILE* datei = std::fopen(ziel.constData(), "wb")) {
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), datei);
+        std::fclose(datei);
+    }
 }
 
 void Programmordner::zeilen(const QString& relativ, const QStringList& zeilen) const

@@ -10,11 +10,19 @@
 // A program folder of its own for each test.
 class Programmordner {
 public:
+    Programmordner() = default;
+    // Removes what schreibenRoh made first: QTemporaryDir cannot name such files.
+    ~Programmordner();
+    Programmordner(Programmordner&&) = default;
+    Programmordner& operator=(Programmordner&&) = default;
+
     QString pfad() const { return ordner_.path(); }
     QString pfad(const QString& relativ) const { return ordner_.filePath(relativ); }
 
     // Writes the bytes, creating folders on the way.
     void schreiben(const QString& relativ, const QByteArray& bytes) const;
+    // The same for a path given by its bytes, for names that are not UTF-8.
+    void schreibenRoh(const QByteArray& relativ, const QByteArray& bytes) const;
     // Writes the lines with CR LF, Windows-1252.
     void zeilen(const QString& relativ, const QStringList& zeilen) const;
     // A topic file: the count line, then the words.
@@ -25,6 +33,7 @@ public:
 
 private:
     QTemporaryDir ordner_;
+    mutable QList<QByteArray> roh_;
 };
 
 // While it lives, no file of this process can grow: every write fails, also as root.

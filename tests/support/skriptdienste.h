@@ -40,8 +40,16 @@ public:
 
 class StellUhr : public Uhr {
 public:
-    double sekundenSeitMitternacht() override { return jetzt; }
+    double sekundenSeitMitternacht() override
+    {
+        const double gelesen = jetzt;
+        if (beimLesen)
+            beimLesen(gelesen);
+        return gelesen;
+    }
     double jetzt = 36000;
+    // Run at each reading, for tests of when the clock is read.
+    std::function<void(double)> beimLesen;
 };
 
 class FesterZufall : public Zufall {

@@ -177,6 +177,23 @@ TEST(Pruefen, BerichtUndStatus)
               }));
 }
 
+// A file name that is not UTF-8 comes in as U+FFFD, like the game's list shows it: the
+// tool gives the game's advice and fails, without a second finding that the file is missing.
+TEST(Pruefen, NameNichtInUtf8)
+{
+    Programmordner ordner;
+    ordner.schreibenRoh("K\xF6rper", "1\r\nhund\r\n");
+    const QString pfad = ordner.pfad(QString::fromUtf8("K\xEF\xBF\xBDrper"));
+    const Lauf lauf = Aufruf({"pruefen", pfad});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.ausZeilen(),
+              (QStringList{pfad + QString::fromUtf8(": Fehler: Der Name der Datei kann nicht "
+                                                    "gelesen werden, denn er ist nicht in UTF-8 "
+                                                    "geschrieben. Bitte benennen Sie die Datei "
+                                                    "um, zum Beispiel in „Körper“."),
+                           pfad + ": nicht spielbar, 1 Fehler"}));
+}
+
 // Every topic the game ships plays without a message, and every letter can be guessed.
 TEST(Pruefen, MitgelieferteThemen)
 {

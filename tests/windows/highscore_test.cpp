@@ -102,7 +102,8 @@ TEST_F(Betrachter, KurzeOderVerschwundeneDateiZeigtWasDaIst)
 TEST_F(Betrachter, NurEinKlickZeigtEineTabelle)
 {
     Highscore* h = oeffnen();
-    QApplication::setActiveWindow(h);
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h));
     h->lbl_zurück->setFocus();
     QTest::keyClick(h->lbl_zurück, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), h->File1);
