@@ -273,9 +273,10 @@ Schreibdatei::Schreibdatei(const QString& pfad)
     // Held until the file is closed: a game that starts meanwhile sees that the temporary
     // file is being written and does not take it for a leftover.
     ::flock(datei_, LOCK_EX | LOCK_NB);
-    // The new file keeps the rights of the one it replaces, as far as the folder allows.
+    // The new file keeps the rights of the one it replaces, as far as the folder allows; never
+    // a set-id bit someone else gave that file.
     if (gibtAlt)
-        ::fchmod(datei_, alt.st_mode & 07777);
+        ::fchmod(datei_, alt.st_mode & 0777);
     RechteWeitergeben(datei_, OrdnerrechteVon(ordner_));
 }
 

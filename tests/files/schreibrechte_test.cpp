@@ -95,13 +95,15 @@ TEST_F(Geteilt, WasEinerAnlegtKoennenAlleDerGruppeAendern)
     }
 }
 
-// A file another member made writable for everyone is the group's again once rewritten.
+// A file another member made writable for everyone, and set-id, is the group's again once
+// rewritten, and runs as no one.
 TEST_F(Geteilt, NiemandAusserDerGruppeDarfSchreiben)
 {
     ASSERT_TRUE(AlsA([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Anna    "}); }));
-    ASSERT_EQ(::chmod(Name(spiel("wort.dat")).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(Name(spiel("wort.dat")).constData(), 06777), 0);
     ASSERT_TRUE(AlsB([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Bernd   "}); }, 0));
-    EXPECT_EQ(Eintrag(spiel("wort.dat")).st_mode & 0777, 0664u);
+    EXPECT_EQ(Eintrag(spiel("wort.dat")).st_mode & 07777, 0775u)
+        << std::oct << Eintrag(spiel("wort.dat")).st_mode;
 }
 
 struct Falle {
