@@ -1,12 +1,10 @@
 #include "befehlszeile.h"
 #include "files/dateiliste.h"
 #include "files/pfade.h"
-#include "files/programmverzeichnis.h"
 #include "files/systemdienste.h"
 #include "oberflaeche.h"
 #include "programm.h"
 #include "qtdienste.h"
-#include "symbol.h"
 
 #include <QApplication>
 
@@ -23,18 +21,14 @@ int main(int argc, char* argv[])
     QtEingabe eingabe;
     Systemuhr uhr;
     Systemzufall zufall;
-    const Programmort ort = SystemProgrammort();
-    if (!ort.fehler.isEmpty()) {
-        meldung.warnen(ort.fehler);
+    const QString spielordner = SpielordnerEinrichten(meldung);
+    if (spielordner.isEmpty())
         return 1;
-    }
-    if (ort.installiert)
-        SymbolAusDemThema();
     // What a write killed by a crash or a power cut left behind goes before anyone sees it.
-    SchreibresteEntfernen(ort.verzeichnis);
-    SchreibresteEntfernen(Highscoreverzeichnis(ort.verzeichnis));
+    SchreibresteEntfernen(spielordner);
+    SchreibresteEntfernen(Highscoreverzeichnis(spielordner));
 
-    Dienste dienste{meldung, eingabe, uhr, zufall, ort.verzeichnis};
+    Dienste dienste{meldung, eingabe, uhr, zufall, spielordner};
     Programm programm(dienste);
     programm.beimBeenden = [] {
         QApplication::exit(0);

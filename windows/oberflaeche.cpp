@@ -1,5 +1,7 @@
 #include "oberflaeche.h"
 
+#include "files/dienste.h"
+#include "files/programmverzeichnis.h"
 #include "gestaltung.h"
 #include "symbol.h"
 
@@ -103,4 +105,16 @@ void OberflaecheEinrichten(QApplication& anwendung)
     QApplication::setWindowIcon(Programmsymbol());
     // Windows hand over to each other: between a close and the next show none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QString SpielordnerEinrichten(Meldungsdienst& meldung)
+{
+    const Programmort ort = SystemProgrammort();
+    if (!ort.fehler.isEmpty()) {
+        meldung.warnen(ort.fehler);
+        return {};
+    }
+    if (ort.installiert)
+        SymbolAusDemThema();
+    return ort.verzeichnis;
 }

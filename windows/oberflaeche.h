@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class Meldungsdienst;
 class QApplication;
 class QCoreApplication;
 
@@ -11,3 +14,7 @@ void DeutschEinrichten(QCoreApplication& anwendung);
 // Sets up what all windows share: the name and German texts above, the fonts of the game
 // with free look-alikes where they are missing, and the default font.
 void OberflaecheEinrichten(QApplication& anwendung);
+
+// The game folder this program works on, by the rule both programs share; installed, the
+// windows take the icon theme's icon. Empty after a message when there is none.
+QString SpielordnerEinrichten(Meldungsdienst& meldung);

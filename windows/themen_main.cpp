@@ -1,10 +1,8 @@
 // lexivor-themen: the topic editor, on the game folder the game itself would use.
 
 #include "befehlszeile.h"
-#include "files/programmverzeichnis.h"
 #include "oberflaeche.h"
 #include "qtdienste.h"
-#include "symbol.h"
 #include "themeneditor.h"
 
 #include <QApplication>
@@ -61,15 +59,11 @@ int main(int argc, char* argv[])
     }
 
     QtMeldung meldung;
-    const Programmort ort = SystemProgrammort();
-    if (!ort.fehler.isEmpty()) {
-        meldung.warnen(ort.fehler);
+    const QString spielordner = SpielordnerEinrichten(meldung);
+    if (spielordner.isEmpty())
         return 1;
-    }
-    if (ort.installiert)
-        SymbolAusDemThema();
     QtListenwahl wahl;
-    Themeneditor editor(ort.verzeichnis, meldung, wahl);
+    Themeneditor editor(spielordner, meldung, wahl);
     editor.show();
     return QApplication::exec();
 }

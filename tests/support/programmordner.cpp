@@ -1,6 +1,7 @@
 #include "programmordner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -79,4 +80,15 @@ Schreibsperre::~Schreibsperre()
     getrlimit(RLIMIT_FSIZE, &grenze);
     grenze.rlim_cur = alt_;
     setrlimit(RLIMIT_FSIZE, &grenze);
+}
+
+void Programmordner::kopieren(const QString& quelle) const
+{
+    QDirIterator dateien(quelle, QDir::Files, QDirIterator::Subdirectories);
+    while (dateien.hasNext()) {
+        const QString pfad = dateien.next();
+        QFile datei(pfad);
+        datei.open(QIODevice::ReadOnly);
+        schreiben(QDir(quelle).relativeFilePath(pfad), datei.readAll());
+    }
 }

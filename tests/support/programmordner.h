@@ -19,6 +19,8 @@ public:
     QString pfad() const { return ordner_.path(); }
     QString pfad(const QString& relativ) const { return ordner_.filePath(relativ); }
 
+    // Copies every file below the folder `quelle` to the same place in this one.
+    void kopieren(const QString& quelle) const;
     // Writes the bytes, creating folders on the way.
     void schreiben(const QString& relativ, const QByteArray& bytes) const;
     // The same for a path given by its bytes, for names that are not UTF-8.

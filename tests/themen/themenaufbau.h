@@ -4,8 +4,6 @@
 #include "skriptdienste.h"
 #include "themeneditor.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QListWidget>
 
 #include <deque>
@@ -31,17 +29,7 @@ public:
 // The editor on a game folder of its own holding the shipped data, with scripted boxes.
 class Themenaufbau : public ::testing::Test {
 protected:
-    Themenaufbau()
-    {
-        QDirIterator daten(QStringLiteral(LEXIVOR_DATEN), QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (daten.hasNext()) {
-            const QString quelle = daten.next();
-            QFile datei(quelle);
-            datei.open(QIODevice::ReadOnly);
-            ordner.schreiben(quelle.mid(int(qstrlen(LEXIVOR_DATEN)) + 1), datei.readAll());
-        }
-    }
+    Themenaufbau() { ordner.kopieren(QStringLiteral(LEXIVOR_DATEN)); }
 
     // The editor's findings as "zeile|art|text", in its order; the text without its line and
     // kind, which the entry shows in front.

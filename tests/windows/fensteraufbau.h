@@ -11,8 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,14 +24,7 @@ class Fensteraufbau : public ::testing::Test {
 protected:
     Fensteraufbau()
     {
-        QDirIterator daten(QStringLiteral(LEXIVOR_DATEN), QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (daten.hasNext()) {
-            const QString quelle = daten.next();
-            QFile datei(quelle);
-            datei.open(QIODevice::ReadOnly);
-            ordner.schreiben(quelle.mid(int(qstrlen(LEXIVOR_DATEN)) + 1), datei.readAll());
-        }
+        ordner.kopieren(QStringLiteral(LEXIVOR_DATEN));
         programm.starten();
     }
 
