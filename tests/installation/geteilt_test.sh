@@ -109,8 +109,10 @@ setpriv --reuid="$anna" --regid="$anna" --groups="$gruppe" \
 spielen "$bernd" "Bernd"
 [ "$(cat "$geheim")" = 'nur meins' ] || fehler "durch den Verweis geschrieben: $(cat "$geheim")"
 [ "$(grep -c '^WARNUNG' "$arbeit/protokoll")" -eq 1 ] || fehler "nicht genau eine Warnung"
-grep -q '^WARNUNG: Die Highscoreliste ".*high/Tiere" kann nicht geschrieben werden' \
+# Nothing is read through the link either: the table is no file of the game's.
+grep -q '^WARNUNG: Die Highscoreliste ".*high/Tiere" kann nicht gelesen werden' \
     "$arbeit/protokoll" || fehler "nicht die Meldung der Tabelle"
+grep -rq 'nur meins' "$geteilt" && fehler "Bernds Datei wurde in den geteilten Ordner gelesen"
 [ -L "$geteilt/high/Tiere" ] || fehler "der Verweis wurde ersetzt"
 
 # A program folder on a medium no one may write: played from, never written.
