@@ -115,6 +115,36 @@ TEST_F(Highscore, FehlenderHighOrdnerWirdAngelegt)
     EXPECT_FALSE(ordner.gibt("high/Tiere"));
 }
 
+// Whatever lies where an earlier release kept the table's lock file, a pipe or a folder, the
+// table is updated without waiting: the lock is on the folder itself.
+TEST_F(Highscore, AlteSperrdateiHaeltNichtAuf)
+{
+    for (const bool pipe : {true, false}) {
+        ordner.zeilen("high/Tiere", Tabelle);
+        const QByteArray sperre = QFile::encodeName(ordner.pfad("high/.Tiere.lock"));
+        ASSERT_EQ(pipe ? ::mkfifo(sperre.constData(), 0666) : ::mkdir(sperre.constData(), 0777), 0);
+        spiel.HighscoreLesen(800);
+        EXPECT_TRUE(meldung.gewarnt.isEmpty()) << meldung.gewarnt.join("\n").toStdString();
+        EXPECT_EQ(ordner.lesen("high/Tiere"), "900*Erika   \r\n800*Anna    \r\n700*Fritz   \r\n");
+        ::unlink(sperre.constData());
+        ::rmdir(sperre.constData());
+    }
+}
+
+// A high score folder that is a file: told once, at every game's end no more, the game goes on.
+TEST_F(Highscore, HighOrdnerAlsDateiWirdEinmalGemeldet)
+{
+    QDir(ordner.pfad("high")).removeRecursively();
+    ordner.zeilen("high", {"keine Tabelle"});
+    spiel.HighscoreLesen(3000);
+    spiel.HighscoreLesen(3000);
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt.first().contains("liegt eine Datei"))
+        << meldung.gewarnt.first().toStdString();
+    EXPECT_TRUE(meldung.gewarnt.first().contains("ohne Highscorelisten"));
+    EXPECT_EQ(stand.HighscoreEintrag, 0);
+}
+
 struct Unlesbar {
     const char* name;
     std::function<void(const Programmordner&)> anlegen;

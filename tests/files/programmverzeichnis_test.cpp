@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,4 +240,57 @@ TEST(Programmort, SchreibgeschuetzterProgrammordnerIstDieLieferung)
     EXPECT_EQ(benutzer.lesen("lexivor/Dat/Tiere"), programm.lesen("Dat/Tiere"));
     EXPECT_EQ(benutzer.lesen("lexivor/high/default"), programm.lesen("high/default"));
     QFile::setPermissions(programm.pfad(), QFile::Permissions(0x7700));
+}
+
+// A pipe or a link that a member of the group put into a shared program folder does not stop
+// the start of an account outside the group, which fills its own folder from there.
+TEST(Programmort, PipeImGeteiltenProgrammordnerHaeltDenStartNichtAuf)
+{
+    Programmordner programm;
+    Programmordner benutzer;
+    programm.thema("Tiere", {"hund"});
+    programm.zeilen("high/default", {"5200*Anna    ", "3800*Bernd   ", "2500*Clara   "});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(programm.pfad("high/Falle")).constData(), 0666), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(programm.pfad("Dat/Rohr")).constData(), 0666), 0);
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x5555));
+    QFile::setPermissions(benutzer.pfad(), QFile::Permissions(0x7777));
+    const QString ziel = benutzer.pfad("lexivor");
+    EXPECT_TRUE(AlsGewoehnlicherNutzer([&] {
+        // a start that waits on the pipe ends here
+        ::alarm(20);
+        const Programmort ort = ProgrammortWaehlen(programm.pfad(), ziel, {});
+        return ort.verzeichnis == ziel && ort.fehler.isEmpty();
+    }));
+    EXPECT_EQ(benutzer.lesen("lexivor/Dat/Tiere"), programm.lesen("Dat/Tiere"));
+    EXPECT_FALSE(benutzer.gibt("lexivor/high/Falle"));
+    EXPECT_FALSE(benutzer.gibt("lexivor/Dat/Rohr"));
+    QFile::setPermissions(programm.pfad(), QFile::Permissions(0x7700));
+}
+
+// Whoever may change the folder that holds the program may put another program in its place:
+// the start warns of such a folder and names the shared folder as the way to share.
+TEST(Programmort, WarnungVorEinemOrdnerDenAndereAendernDuerfen)
+{
+    Programmordner ort;
+    QDir().mkpath(ort.pfad("oben/programm"));
+    struct Fall {
+        const char* name;
+        mode_t programm;
+        mode_t oben;
+        bool warnung;
+    };
+    for (const Fall& fall : {Fall{"eigener", 0755, 0755, false}, Fall{"gruppe", 0775, 0755, true},
+                             Fall{"alle", 0757, 0755, true}, Fall{"obenGruppe", 0755, 02775, true},
+                             Fall{"obenKlebrig", 0755, 01777, false}}) {
+        ::chmod(QFile::encodeName(ort.pfad("oben")).constData(), fall.oben);
+        ::chmod(QFile::encodeName(ort.pfad("oben/programm")).constData(), fall.programm);
+        const QString warnung = Programmordnerwarnung(ort.pfad("oben/programm"));
+        EXPECT_EQ(!warnung.isEmpty(), fall.warnung) << fall.name;
+        if (fall.warnung) {
+            EXPECT_TRUE(warnung.contains(ort.pfad("oben/programm"))) << warnung.toStdString();
+            EXPECT_TRUE(warnung.contains("gemeinsamen Spielen")) << warnung.toStdString();
+        }
+    }
+    // The build's own program folder is no such folder.
+    EXPECT_TRUE(Programmordnerwarnung(LEXIVOR_PROGRAMMORDNER).isEmpty());
 }

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <grp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
