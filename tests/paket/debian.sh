@@ -122,9 +122,26 @@ geteilt=$wurzel/var/games/lexivor
 [ -z "$(ls -A "$geteilt")" ] || falsch "var/games/lexivor is not empty"
 dpkg-deb -e "$paket" "$arbeit/steuerung"
 if [ "$(id -u)" -eq 0 ]; then
+    # A link a member planted where the topics belong leads nowhere root would write.
+    mkdir "$arbeit/fremd"
+    ln -s "$arbeit/fremd" "$geteilt/Dat"
     DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postinst" configure || falsch "postinst failed"
-    [ "$(stat -c '%U:%G %a' "$geteilt")" = "root:games 2775" ] ||
-        falsch "var/games/lexivor after postinst: $(stat -c '%U:%G %a' "$geteilt")"
+    for ordner in "$geteilt" "$geteilt/Dat" "$geteilt/high"; do
+        [ -d "$ordner" ] && [ ! -L "$ordner" ] || falsch "$ordner is no folder after postinst"
+        [ "$(stat -c '%U:%G %a' "$ordner")" = "root:games 2775" ] ||
+            falsch "$ordner after postinst: $(stat -c '%U:%G %a' "$ordner")"
+    done
+    [ -z "$(ls -A "$arbeit/fremd")" ] || falsch "postinst wrote through a link"
+    for datei in "$wurzel"/usr/share/lexivor/Dat/* "$wurzel/usr/share/lexivor/high/default"; do
+        kopie=$geteilt/${datei#"$wurzel"/usr/share/lexivor/}
+        cmp -s "$datei" "$kopie" || falsch "$kopie not seeded"
+        [ "$(stat -c '%U:%G %a' "$kopie")" = "root:games 664" ] ||
+            falsch "$kopie after postinst: $(stat -c '%U:%G %a' "$kopie")"
+    done
+    # A second run keeps what the players changed.
+    printf '1\r\nbiene\r\n' >"$geteilt/Dat/Tiere"
+    DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postinst" configure || falsch "postinst failed twice"
+    [ "$(cat "$geteilt/Dat/Tiere")" = $'1\r\nbiene\r' ] || falsch "postinst replaced a topic"
     DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postrm" remove || falsch "postrm remove failed"
     [ -d "$geteilt" ] || falsch "postrm remove took the shared tables"
     DPKG_ROOT=$wurzel sh -e "$arbeit/steuerung/postrm" purge || falsch "postrm purge failed"
