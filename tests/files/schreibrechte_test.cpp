@@ -271,3 +271,27 @@ INSTANTIATE_TEST_SUITE_P(Start, Schreibreste,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A second name that A gives to a private file of B's (where the kernel lets her) is not read
+// by B's game: in a folder others may write, a file with two names is no file of the game's.
+TEST_F(Geteilt, ZweiterNameEinerPrivatenDateiWirdNichtGelesen)
+{
+    ASSERT_EQ(::chmod(Name(ordner.pfad("b")).constData(), 0711), 0);
+    ASSERT_TRUE(AlsB([&] { return ZeilenSchreiben(ordner.pfad("b/geheim"), {"PIN1234"}); }));
+    ASSERT_TRUE(AlsA([&] { return OrdnerAnlegen(spiel("high")); }));
+    // Made by root, as a kernel without fs.protected_hardlinks would let A make it.
+    ASSERT_EQ(
+        ::link(Name(ordner.pfad("b/geheim")).constData(), Name(spiel("high/Tiere")).constData()),
+        0);
+    EXPECT_TRUE(AlsB([&] {
+        const Zeilen tabelle = ZeilenLesen(spiel("high/Tiere"), 3);
+        return !tabelle.gelesen() && tabelle.zeilen.isEmpty() &&
+               tabelle.zustand == Lesedatei::Zustand::KeineDatei;
+    }));
+    // In a folder of B's own, a second name is B's own business.
+    EXPECT_TRUE(AlsB([&] {
+        return ::link(Name(ordner.pfad("b/geheim")).constData(),
+                      Name(ordner.pfad("b/zweiter")).constData()) == 0 &&
+               ZeilenLesen(ordner.pfad("b/zweiter"), 1).gelesen();
+    }));
+}
