@@ -2,13 +2,13 @@
 
 #include "einstellungen.h"
 #include "files/pfade.h"
+#include "files/schreibrechte.h"
 #include "form1.h"
 #include "form2.h"
 #include "frm_game.h"
 #include "gestaltung.h"
 #include "highscore.h"
 
-#include <QFileInfo>
 
 Programm::Programm(Dienste& dienste)
     : dienste(dienste)
@@ -48,7 +48,9 @@ void Programm::hauptfensterZeigen()
 void Programm::themenwahlZeigen()
 {
     const QString ordner = Themenverzeichnis(dienste.programmverzeichnis);
-    if (!QFileInfo(ordner).isDir()) {
+    // A topic folder that is there but cannot be used was told at the start; the chooser then
+    // lists what it can read.
+    if (OrdnerzustandVon(ordner) == Ordnerzustand::Fehlt) {
         dienste.meldung.warnen(
             QStringLiteral("Der Ordner mit den Themen-Dateien fehlt:\n%1").arg(ordner));
         return;

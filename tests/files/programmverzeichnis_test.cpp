@@ -294,3 +294,15 @@ TEST(Programmort, WarnungVorEinemOrdnerDenAndereAendernDuerfen)
     // The build's own program folder is no such folder.
     EXPECT_TRUE(Programmordnerwarnung(LEXIVOR_PROGRAMMORDNER).isEmpty());
 }
+
+// The shared folder is named without ".." in messages, and an administrator may name another.
+TEST(Programmort, GemeinsamerOrdnerOhneUmwege)
+{
+    qunsetenv("LEXIVOR_GEMEINSAMER_ORDNER");
+    const QString eigener = GemeinsamerOrdner("/usr/games");
+    EXPECT_FALSE(eigener.contains("..")) << eigener.toStdString();
+    EXPECT_TRUE(eigener.endsWith("/var/games/lexivor")) << eigener.toStdString();
+    qputenv("LEXIVOR_GEMEINSAMER_ORDNER", "/srv/klasse/../lexivor");
+    EXPECT_EQ(GemeinsamerOrdner("/usr/games"), "/srv/lexivor");
+    qunsetenv("LEXIVOR_GEMEINSAMER_ORDNER");
+}
