@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -18,10 +19,28 @@
 
 namespace {
 
-struct Eintrag {
-    QString name;
-    QString klein;
-};
+// A name as the folder holds it. Most names are plain ASCII: those are widened directly,
+// which a list of thousands of topics notices.
+QString NameAusBytes(const char* roh)
+{
+    const std::size_t laenge = std::strlen(roh);
+    if (std::all_of(roh, roh + laenge, [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(roh, qsizetype(laenge));
+    return QFile::decodeName(roh);
+}
+
+// The name in small letters, as QString::toLower gives it.
+QString Klein(const QString& name)
+{
+    QString klein(name.size(), Qt::Uninitialized);
+    QChar* ziel = klein.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toLower();
+        *ziel++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    }
+    return klein;
+}
 
 // The regular files of the folder, links to them included where they may be followed,
 // without hidden ones.
@@ -50,7 +69,7 @@ QStringList RegulaereDateien(const QString& ordner, int ordnerFd)
             }
         }
         if (regulaer)
-            namen.append(QFile::decodeName(e->d_name));
+            namen.append(NameAusBytes(e->d_name));
     }
     return namen;
 }
@@ -111,21 +130,25 @@ QStringList Dateiliste(const QString& ordner)
         return {};
     const QStringList alle = RegulaereDateien(ordner, ordnerFd.fd());
     const QSet<QString> reste = Schreibreste(alle);
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(std::size_t(alle.size()));
-    for (const QString& name : alle)
-        if (!reste.contains(name))
-            eintraege.push_back({name, name.toLower()});
+    QStringList klein;
+    std::vector<qsizetype> folge;
+    klein.reserve(alle.size());
+    folge.reserve(std::size_t(alle.size()));
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        klein.append(Klein(alle.at(i)));
+        if (!reste.contains(alle.at(i)))
+            folge.push_back(i);
+    }
     // As QDir sorts by name ignoring case: the names in small letters compared by code
     // unit. Names that differ only in case keep a fixed order.
-    std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
-        const int r = a.klein.compare(b.klein);
-        return r != 0 ? r < 0 : a.name < b.name;
+    std::sort(folge.begin(), folge.end(), [&](qsizetype a, qsizetype b) {
+        const int r = QtPrivate::compareStrings(klein.at(a), klein.at(b), Qt::CaseSensitive);
+        return r != 0 ? r < 0 : alle.at(a) < alle.at(b);
     });
     QStringList namen;
-    namen.reserve(qsizetype(eintraege.size()));
-    for (Eintrag& e : eintraege)
-        namen.append(std::move(e.name));
+    namen.reserve(qsizetype(folge.size()));
+    for (const qsizetype i : folge)
+        namen.append(alle.at(i));
     return namen;
 }
 
