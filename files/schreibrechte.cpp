@@ -207,3 +207,8 @@ bool Entfernen(const QString& pfad)
     ::close(fd);
     return entfernt;
 }
+
+bool Umbenennen(const QString& von, const QString& nach)
+{
+    return ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
+}

@@ -54,3 +54,7 @@ bool OrdnerAnlegen(const QString& pfad);
 // Removes the entry at the path, in the folder the path names: a link itself, never what it
 // leads to, and only where the way to the folder may be followed.
 bool Entfernen(const QString& pfad);
+
+// Renames an entry within one game folder, never through a link on the way; replaces what is
+// at `nach`.
+bool Umbenennen(const QString& von, const QString& nach);

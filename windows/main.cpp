@@ -10,29 +10,30 @@
 
 int main(int argc, char* argv[])
 {
-    if (NurAufDemTerminal(argc, argv))
-        return AufDemTerminalAntworten(argc, argv);
+    const Programmangaben spiel{
+        {},
+        {},
+        QStringLiteral("Lexivor – ein Wortratespiel: zehn Wörter eines Themas, Buchstabe um "
+                       "Buchstabe erraten.\nOhne Optionen startet das Spiel."),
+        QStringLiteral("Das Spiel")};
+    return Starten(argc, argv, spiel, [] {
+        QtMeldung meldung;
+        QtEingabe eingabe;
+        Systemuhr uhr;
+        Systemzufall zufall;
+        const QString spielordner = SpielordnerEinrichten(meldung);
+        if (spielordner.isEmpty())
+            return 1;
+        // What a write killed by a crash or a power cut left behind goes before anyone sees it.
+        SchreibresteEntfernen(spielordner);
+        SchreibresteEntfernen(Highscoreverzeichnis(spielordner));
 
-    QApplication anwendung(argc, argv);
-    OberflaecheEinrichten(anwendung);
-    BefehlszeilePruefen(anwendung);
-
-    QtMeldung meldung;
-    QtEingabe eingabe;
-    Systemuhr uhr;
-    Systemzufall zufall;
-    const QString spielordner = SpielordnerEinrichten(meldung);
-    if (spielordner.isEmpty())
-        return 1;
-    // What a write killed by a crash or a power cut left behind goes before anyone sees it.
-    SchreibresteEntfernen(spielordner);
-    SchreibresteEntfernen(Highscoreverzeichnis(spielordner));
-
-    Dienste dienste{meldung, eingabe, uhr, zufall, spielordner};
-    Programm programm(dienste);
-    programm.beimBeenden = [] {
-        QApplication::exit(0);
-    };
-    programm.starten();
-    return QApplication::exec();
+        Dienste dienste{meldung, eingabe, uhr, zufall, spielordner};
+        Programm programm(dienste);
+        programm.beimBeenden = [] {
+            QApplication::exit(0);
+        };
+        programm.starten();
+        return QApplication::exec();
+    });
 }

@@ -1,6 +1,8 @@
 #include "themenaufbau.h"
 
+#include "files/schreibrechte.h"
 #include "files/zeichensatz.h"
+#include "thema/befund.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,12 +71,30 @@ protected:
 
     void strgS() { QTest::keyClick(editor.woerter, Qt::Key_S, Qt::ControlModifier); }
 
+    // The next question about unsaved changes, if one comes, is answered Verwerfen.
+    void verwerfen()
+    {
+        wahl.entscheidungen.clear();
+        if (editor.geaendert())
+            wahl.entscheidungen = {Editordialoge::Entscheidung::Verwerfen};
+    }
+
+    // The hint of a topic with fewer words than a game has rounds, as befundliste has it.
+    static QString wenige(int anzahl)
+    {
+        return QStringLiteral("0|2|Das Thema hat erst %1. Ein Spiel hat zehn Runden, also kommen "
+                              "Wörter darin mehrmals vor; mit 10 oder mehr Wörtern wird es "
+                              "abwechslungsreicher.")
+            .arg(Woerter(anzahl));
+    }
+
     Themeneditor editor{ordner.pfad(), meldung, wahl};
 };
 
 TEST_F(Editor, ZeigtDieThemenDesSpielordners)
 {
-    EXPECT_EQ(editor.windowTitle(), "Lexivor-Themen");
+    EXPECT_EQ(editor.windowTitle(), "Neues Thema[*] – Lexivor-Themen");
+    EXPECT_FALSE(editor.isWindowModified());
     EXPECT_EQ(themen(),
               QDir(ordner.pfad("Dat")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
     EXPECT_TRUE(themen().contains("Tiere"));
@@ -82,15 +102,18 @@ TEST_F(Editor, ZeigtDieThemenDesSpielordners)
     EXPECT_FALSE(editor.speichern->isEnabled());
     EXPECT_EQ(editor.zustand->text(),
               "Kann nicht gespeichert werden: Das Thema braucht einen Namen.");
+    // nothing red before the first word
+    EXPECT_EQ(befundliste(editor), QStringList());
 }
 
 // Tab passes every control in the order of the window, each with a label that moves the
 // focus to it and names it for a screen reader.
 TEST_F(Editor, TastaturUndVorlesen)
 {
-    const QList<QWidget*> reihe{editor.themenliste, editor.neu,        editor.importieren,
-                                editor.loeschen,    editor.themenname, editor.woerter,
-                                editor.vorschau,    editor.befunde,    editor.speichern};
+    const QList<QWidget*> reihe{editor.themenliste, editor.neu,         editor.loeschen,
+                                editor.importieren, editor.exportieren, editor.themenname,
+                                editor.woerter,     editor.sortieren,   editor.drucken,
+                                editor.vorschau,    editor.befunde,     editor.speichern};
     for (QWidget* w : reihe)
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     waehlen("Tiere"); // enables "Löschen"
@@ -166,8 +189,8 @@ TEST_F(Editor, DateiauswahlAufDeutsch)
             texte.append(k->text() + u' ' + k->toolTip());
         dialog->reject();
     });
-    QtListenwahl dialogwahl;
-    EXPECT_EQ(dialogwahl.waehlen(), QString());
+    QtEditordialoge dialogwahl;
+    EXPECT_EQ(dialogwahl.importWaehlen(), QString());
     const QString alles = texte.join(u'|');
     EXPECT_TRUE(alles.contains("Wortliste importieren")) << alles.toStdString();
     EXPECT_TRUE(alles.contains("Abbrechen")) << alles.toStdString();
@@ -185,7 +208,7 @@ TEST_F(Editor, OeffnetEinThemaWieGespeichert)
     EXPECT_EQ(editor.themenname->text(), "Allerlei");
     EXPECT_EQ(editor.woerter->toPlainText(), "baer\nstrasse\napfel");
     EXPECT_EQ(editor.vorschau->toPlainText(), "3\nbaer\nstrasse\napfel");
-    EXPECT_EQ(editor.befunde->count(), 0);
+    EXPECT_EQ(editor.windowTitle(), "Allerlei[*] – Lexivor-Themen");
     EXPECT_EQ(editor.themenliste->currentItem()->text(), "Allerlei");
     EXPECT_FALSE(editor.geaendert());
 
@@ -203,7 +226,7 @@ TEST_F(Editor, BefundeWaehrendDesTippens)
 {
     eintippen("Vokabeln", "Hund");
     EXPECT_EQ(editor.vorschau->toPlainText(), "1\nhund");
-    EXPECT_EQ(befundliste(editor), QStringList());
+    EXPECT_EQ(befundliste(editor), QStringList{wenige(1)});
     EXPECT_TRUE(editor.speichern->isEnabled());
     EXPECT_EQ(editor.zustand->text(), "Bereit zum Speichern: 1 Wort.");
 
@@ -213,12 +236,13 @@ TEST_F(Editor, BefundeWaehrendDesTippens)
     QTest::keyClick(editor.woerter, Qt::Key_Return);
     tippen(editor.woerter, "Mäuse");
     EXPECT_EQ(befundliste(editor),
-              (QStringList{"2|1|„katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
+              (QStringList{"2|1|„Katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
                            "Ausgelassen.",
-                           "3|2|„hund“ steht schon in Zeile 1; ausgelassen."}));
+                           "3|2|„HUND“ steht schon in Zeile 1; ausgelassen.", wenige(2)}));
     EXPECT_EQ(editor.befunde->item(0)->text(),
-              "Zeile 2: Warnung: „katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
+              "Zeile 2: Warnung: „Katze3“ enthält „3“; dafür hat das Spiel keinen Knopf. "
               "Ausgelassen.");
+    EXPECT_TRUE(editor.isWindowModified());
     EXPECT_EQ(editor.vorschau->toPlainText(), "2\nhund\nmaeuse");
     EXPECT_EQ(editor.zustand->text(), "Bereit zum Speichern: 2 Wörter.");
     EXPECT_TRUE(editor.geaendert());
@@ -258,8 +282,7 @@ TEST_F(Editor, ErsetzenNurNachFrage)
 {
     const QByteArray tiere = ordner.lesen("Dat/Tiere");
     for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
-        if (editor.geaendert())
-            meldung.antworten = {Antwort::Ja};
+        verwerfen();
         ASSERT_TRUE(editor.neuesThema());
         meldung.gefragt.clear();
         eintippen("Tiere", "Igel");
@@ -294,21 +317,49 @@ TEST_F(Editor, LoeschenNurNachFrageUndDieTabelleBleibt)
     EXPECT_FALSE(themen().contains("Tiere"));
     EXPECT_EQ(ordner.lesen("high/Tiere"), tabelle);
     EXPECT_TRUE(meldung.gewarnt.isEmpty());
+
+    // The editor is empty and unchanged: closing asks nothing.
+    EXPECT_EQ(editor.themenname->text(), "");
+    EXPECT_EQ(editor.woerter->toPlainText(), "");
+    EXPECT_FALSE(editor.geaendert());
+    EXPECT_FALSE(editor.loeschen->isEnabled());
+    EXPECT_TRUE(editor.close());
+    EXPECT_TRUE(wahl.fragen.isEmpty());
 }
 
-TEST_F(Editor, UngespeicherteAenderungenNurNachFrageVerworfen)
+// Unsaved changes: Speichern saves and goes on, Verwerfen goes on without, Abbrechen stays.
+TEST_F(Editor, UngespeicherteAenderungenDreiAntworten)
 {
-    eintippen("Neu", "Igel");
-    meldung.antworten = {Antwort::Nein};
-    waehlen("Tiere");
-    EXPECT_EQ(meldung.gefragt,
-              QStringList{"Das neue Thema ist nicht gespeichert. Soll es verworfen werden?"});
-    EXPECT_EQ(editor.themenname->text(), "Neu");
-    EXPECT_EQ(editor.themenliste->currentItem(), nullptr);
-
-    meldung.antworten = {Antwort::Ja};
-    waehlen("Tiere");
-    EXPECT_EQ(editor.themenname->text(), "Tiere");
+    using E = Editordialoge::Entscheidung;
+    const struct {
+        E antwort;
+        bool weiter;
+        bool gespeichert;
+    } faelle[] = {
+        {E::Speichern, true, true}, {E::Verwerfen, true, false}, {E::Abbrechen, false, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.antwort));
+        Entfernen(ordner.pfad("Dat/Igel"));
+        verwerfen();
+        editor.neuesThema();
+        wahl.fragen.clear();
+        eintippen("Igel", "Igel");
+        wahl.entscheidungen = {fall.antwort};
+        waehlen("Tiere");
+        EXPECT_EQ(wahl.fragen,
+                  QStringList{"Das neue Thema ist nicht gespeichert. Möchten Sie es speichern?"});
+        EXPECT_EQ(editor.themenname->text(), fall.weiter ? "Tiere" : "Igel");
+        EXPECT_EQ(ordner.gibt("Dat/Igel"), fall.gespeichert);
+        if (!fall.weiter)
+            EXPECT_EQ(editor.themenliste->currentItem(), nullptr);
+    }
+    // closing the window asks the same
+    verwerfen();
+    eintippen("Igel", "Igel");
+    wahl.entscheidungen = {E::Abbrechen};
+    EXPECT_FALSE(editor.close());
+    wahl.entscheidungen = {E::Verwerfen};
+    EXPECT_TRUE(editor.close());
 }
 
 // A list in either encoding fills the word area as `erstellen` reads it; the name comes from
@@ -316,8 +367,7 @@ TEST_F(Editor, UngespeicherteAenderungenNurNachFrageVerworfen)
 TEST_F(Editor, ImportiertBeideKodierungen)
 {
     for (const char* datei : {"liste_utf8.txt", "liste_windows1252.txt"}) {
-        if (editor.geaendert())
-            meldung.antworten = {Antwort::Ja};
+        verwerfen();
         ASSERT_TRUE(editor.neuesThema());
         wahl.antworten.push_back(QStringLiteral(LEXIVOR_PROBEN "/") + datei);
         QTest::mouseClick(editor.importieren, Qt::LeftButton);
@@ -332,7 +382,6 @@ TEST_F(Editor, ImportiertBeideKodierungen)
         EXPECT_TRUE(editor.geaendert());
     }
     wahl.antworten.push_back(ordner.pfad("fehlt.txt"));
-    meldung.antworten = {Antwort::Ja};
     EXPECT_FALSE(editor.listeImportieren());
     EXPECT_EQ(meldung.gewarnt.value(0), "Die Liste „" + ordner.pfad("fehlt.txt") +
                                             "“ kann nicht gelesen werden.\nDie Datei fehlt.");
@@ -348,8 +397,8 @@ TEST_F(Editor, VerweigertWasNichtGespeichertWerdenDarf)
         const char* grund;
     } faelle[] = {
         {"default", "Hund",
-         "Der Name \"default\" gehört der Vorlage der Highscorelisten. Bitte "
-         "geben Sie der Datei einen anderen Namen."},
+         "Der Name „default“ gehört der Vorlage der Highscorelisten. Bitte wählen Sie einen "
+         "anderen Namen für das Thema."},
         {"Tiere/Hunde", "Hund",
          "Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der "
          "Name einer Datei im Themenordner."},
@@ -362,19 +411,16 @@ TEST_F(Editor, VerweigertWasNichtGespeichertWerdenDarf)
          "Spiels zeigt solche Dateien nicht."},
         {"", "Hund", "Das Thema braucht einen Namen."},
         {"Tab\tulator", "Hund", "Der Name enthält das unsichtbare Zeichen U+0009."},
-        {"Leer", "",
-         "Die Liste enthält kein Wort, das das Spiel spielen kann; nichts geschrieben."},
+        {"Leer", "", "Die Liste enthält noch kein Wort, das das Spiel spielen kann."},
         {"Leer", "# nur eine Bemerkung\n3D\n",
-         "Die Liste enthält kein Wort, das das Spiel "
-         "spielen kann; nichts geschrieben."},
+         "Die Liste enthält noch kein Wort, das das Spiel spielen kann."},
     };
     const QStringList vorher = QDir(ordner.pfad()).entryList(QDir::AllEntries | QDir::Hidden);
     const QStringList themenVorher =
         QDir(ordner.pfad("Dat")).entryList(QDir::AllEntries | QDir::Hidden);
     for (const auto& fall : faelle) {
-        meldung.antworten = {Antwort::Ja};
+        verwerfen();
         editor.neuesThema();
-        meldung.antworten.clear();
         meldung.gewarnt.clear();
         editor.themenname->setText(QString::fromUtf8(fall.name));
         editor.woerter->setPlainText(QString::fromUtf8(fall.woerter));
@@ -399,8 +445,8 @@ TEST_F(Editor, KeineGewoehnlicheDateiBleibt)
     EXPECT_FALSE(editor.themaSpeichern());
     EXPECT_TRUE(QFileInfo(ordner.pfad("Dat/Ordner")).isDir());
     ASSERT_EQ(meldung.gewarnt.size(), 1);
-    EXPECT_TRUE(meldung.gewarnt[0].startsWith("An der Stelle des Themas „Ordner“ liegt keine "
-                                              "gewöhnliche Datei:"));
+    EXPECT_TRUE(meldung.gewarnt[0].startsWith("An der Stelle des Themas „Ordner“ liegt etwas "
+                                              "anderes als ein Thema:"));
 }
 
 } // namespace
