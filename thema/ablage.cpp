@@ -122,10 +122,13 @@ bool ThemaUmbenennen(const QString& spielordner, const QString& von, const QStri
 
 bool WortlisteSchreiben(const QString& pfad, const QStringList& zeilen)
 {
+    QStringList inhalt = zeilen;
+    while (!inhalt.isEmpty() && inhalt.back().trimmed().isEmpty())
+        inhalt.removeLast();
     Schreibdatei datei(pfad);
     if (!datei.offen())
         return false;
-    for (const QString& zeile : zeilen)
+    for (const QString& zeile : inhalt)
         datei.schreiben(zeile.toUtf8() + "\r\n");
     return datei.schliessen();
 }

@@ -42,13 +42,13 @@ std::optional<QString> Windowsproblem(const QString& name)
 
 // The editor's hints on the list as typed: what the game will do with it that the teacher
 // may not expect.
-QList<Befund> Tipphinweise(const QStringList& zeilen, const Wortliste& liste)
+QList<Befund> Tipphinweise(const Wortliste& liste)
 {
     QList<Befund> hinweise;
-    for (const qint64 zeile : liste.herkunft) {
-        const QString text = zeilen[zeile - 1].simplified();
-        if (text.count(u' ') >= 1)
-            hinweise.append({Art::Hinweis, Anlass::Wortgruppe, zeile,
+    for (qsizetype i = 0; i < liste.woerter.size(); ++i) {
+        const QString& text = liste.geschrieben[i];
+        if (text.contains(u' '))
+            hinweise.append({Art::Hinweis, Anlass::Wortgruppe, liste.herkunft[i],
                              QStringLiteral("%1 wird ein einziges Wort mit Leerzeichen. Sind es "
                                             "mehrere Wörter, schreiben Sie jedes in eine eigene "
                                             "Zeile.")
@@ -120,7 +120,7 @@ Themenentwurf EntwurfPruefen(const QString& name, const QStringList& zeilen)
         entwurf.befunde.append(*fehler);
         return entwurf;
     }
-    entwurf.befunde += Tipphinweise(zeilen, entwurf.liste);
+    entwurf.befunde += Tipphinweise(entwurf.liste);
     entwurf.zeilen = Themenzeilen(entwurf.liste.woerter);
 
     // The file as the game will read it. Its line k + 1 holds the word of list line

@@ -127,6 +127,7 @@ Wortliste WoerterUebernehmen(const QStringList& zeilen, bool streng)
         }
         gesehen.insert(wort, nummer);
         liste.woerter.append(wort);
+        liste.geschrieben.append(text);
         liste.herkunft.append(nummer);
     }
     return liste;
