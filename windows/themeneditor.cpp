@@ -154,19 +154,6 @@ void Themeneditor::aufbauen()
     themenliste->setObjectName(QStringLiteral("themenliste"));
     themenliste->setToolTip(QStringLiteral("Ein Klick öffnet das Thema; Entf löscht es"));
     auto* themenLabel = Beschriftung(QStringLiteral("The&men im Spiel:"), themenliste, flaeche);
-    neu = Knopf(QStringLiteral("neu"), QStringLiteral("&Neu"),
-                QStringLiteral("Ein leeres Thema beginnen (Strg+N)"), flaeche);
-    importieren = Knopf(QStringLiteral("importieren"), QStringLiteral("&Importieren …"),
-                        QStringLiteral("Die Wörter aus einer Textdatei oder einem Thema von "
-                                       "einem USB-Stick übernehmen"),
-                        flaeche);
-    exportieren =
-        Knopf(QStringLiteral("exportieren"), QStringLiteral("&Exportieren …"),
-              QStringLiteral("Die Wörter als Textdatei speichern, zum Weitergeben"), flaeche);
-    loeschen =
-        Knopf(QStringLiteral("loeschen"), QStringLiteral("&Löschen"),
-              QStringLiteral("Das geöffnete Thema löschen; seine Highscoreliste bleibt"), flaeche);
-
     themenname = new QLineEdit(flaeche);
     themenname->setObjectName(QStringLiteral("themenname"));
     auto* nameLabel = Beschriftung(QStringLiteral("Themenn&ame:"), themenname, flaeche);
@@ -178,13 +165,6 @@ void Themeneditor::aufbauen()
     woerter->setPlaceholderText(QStringLiteral("Ein Wort je Zeile, zum Beispiel:\nHund\nKatze\n"
                                                "Maus\n\n# Zeilen mit # sind Bemerkungen."));
     auto* woerterLabel = Beschriftung(QStringLiteral("&Wörter, eines je Zeile:"), woerter, flaeche);
-    sortieren =
-        Knopf(QStringLiteral("sortieren"), QStringLiteral("S&ortieren"),
-              QStringLiteral("Die Wörter von A bis Z ordnen (Strg+Z nimmt es zurück)"), flaeche);
-    drucken =
-        Knopf(QStringLiteral("drucken"), QStringLiteral("&Drucken …"),
-              QStringLiteral("Die Wörter auf Papier oder als PDF ausgeben (Strg+P)"), flaeche);
-
     vorschau = new QPlainTextEdit(flaeche);
     vorschau->setObjectName(QStringLiteral("vorschau"));
     vorschau->setReadOnly(true);
@@ -201,8 +181,29 @@ void Themeneditor::aufbauen()
     befunde->setToolTip(QStringLiteral("Ein Doppelklick führt zur Zeile"));
     auto* befundeLabel = Beschriftung(QStringLiteral("&Befunde:"), befunde, flaeche);
 
-    speichern = Knopf(QStringLiteral("speichern"), QStringLiteral("&Speichern"),
-                      QStringLiteral("Das Thema im Spiel speichern (Strg+S)"), flaeche);
+    const struct {
+        QPushButton** knopf;
+        const char* name;
+        QString text;
+        QString tipp;
+    } knopfliste[] = {
+        {&neu, "neu", QStringLiteral("&Neu"), QStringLiteral("Ein leeres Thema beginnen (Strg+N)")},
+        {&importieren, "importieren", QStringLiteral("&Importieren …"),
+         QStringLiteral("Die Wörter aus einer Textdatei oder einem Thema von einem USB-Stick "
+                        "übernehmen")},
+        {&exportieren, "exportieren", QStringLiteral("&Exportieren …"),
+         QStringLiteral("Die Wörter als Textdatei speichern, zum Weitergeben")},
+        {&loeschen, "loeschen", QStringLiteral("&Löschen"),
+         QStringLiteral("Das geöffnete Thema löschen; seine Highscoreliste bleibt")},
+        {&sortieren, "sortieren", QStringLiteral("S&ortieren"),
+         QStringLiteral("Die Wörter von A bis Z ordnen (Strg+Z nimmt es zurück)")},
+        {&drucken, "drucken", QStringLiteral("&Drucken …"),
+         QStringLiteral("Die Wörter auf Papier oder als PDF ausgeben (Strg+P)")},
+        {&speichern, "speichern", QStringLiteral("&Speichern"),
+         QStringLiteral("Das Thema im Spiel speichern (Strg+S)")},
+    };
+    for (const auto& k : knopfliste)
+        *k.knopf = Knopf(QString::fromLatin1(k.name), k.text, k.tipp, flaeche);
     zustand = new QLabel(flaeche);
     zustand->setObjectName(QStringLiteral("zustand"));
     zustand->setWordWrap(true);
