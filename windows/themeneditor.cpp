@@ -270,8 +270,8 @@ void Themeneditor::aufbauen()
     // move through it.
     connect(themenliste, &QListWidget::itemClicked, this, [this] { auswahlGeaendert(); });
     connect(themenliste, &QListWidget::itemActivated, this, [this] { auswahlGeaendert(); });
-    auto* entf =
-        new QShortcut(QKeySequence::Delete, themenliste, nullptr, nullptr, Qt::WidgetShortcut);
+    auto* entf = new QShortcut(QKeySequence(QKeySequence::Delete), themenliste);
+    entf->setContext(Qt::WidgetShortcut);
     connect(entf, &QShortcut::activated, this, [this] { ausDerListeLoeschen(); });
     const auto bearbeitet = [this] {
         if (fuellt_)
