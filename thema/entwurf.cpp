@@ -89,11 +89,10 @@ std::optional<QString> Themennamenfehler(const QString& name)
     if (name == u"." || name == u"..")
         return QStringLiteral("„%1“ kann kein Name eines Themas sein.").arg(name);
     if (name.contains(u'/'))
-        return QStringLiteral("Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der Name "
-                              "einer Datei im Themenordner.");
-    if (name.startsWith(u'.'))
+        return QStringLiteral("Der Name darf keinen Schrägstrich „/“ enthalten.");
+    if (VerstecktesThema(name))
         return QStringLiteral("Der Name darf nicht mit einem Punkt beginnen: Die Themenwahl des "
-                              "Spiels zeigt solche Dateien nicht.");
+                              "Spiels zeigt ein solches Thema nicht.");
     for (const char32_t c : name.toUcs4())
         if (QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format)
             return QStringLiteral("Der Name enthält das unsichtbare Zeichen U+%1.")

@@ -1,5 +1,6 @@
 #include "erstellen.h"
 
+#include "pruefen.h"
 #include "schreibweise.h"
 
 #include "files/textdatei.h"
@@ -200,10 +201,8 @@ int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice&
             return scheitern(
                 ziel,
                 QStringLiteral("Der Ordner %1 fehlt.").arg(InAnfuehrung(info.absolutePath())));
-        if (info.fileName().startsWith(u'.'))
-            melden(ziel, {Art::Hinweis, Anlass::Versteckt, 0,
-                          QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des "
-                                         "Spiels zeigt die Datei nicht.")});
+        if (const auto versteckt = Versteckhinweis(info.fileName()))
+            melden(ziel, *versteckt);
     }
 
     const Wortliste woerter = ListeLesen(liste, streng);

@@ -110,10 +110,8 @@ template <typename Quelle> Pruefbericht Pruefung::ausfuehren(Quelle& datei)
         fehler(Anlass::Name, 0, *problem);
         return bericht_;
     }
-    if (name_.startsWith(u'.'))
-        hinweis(Anlass::Versteckt, 0,
-                QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
-                               "zeigt die Datei nicht."));
+    if (const auto versteckt = Versteckhinweis(name_))
+        bericht_.befunde.append(*versteckt);
 
     QString ersteZeile;
     if (!datei.zeileLesen(ersteZeile)) {
@@ -327,4 +325,13 @@ int Pruefen(const QStringList& dateien, QTextStream& aus)
     }
     aus.flush();
     return alleSpielbar ? 0 : 1;
+}
+
+std::optional<Befund> Versteckhinweis(const QString& name)
+{
+    if (!VerstecktesThema(name))
+        return std::nullopt;
+    return Befund{Befund::Art::Hinweis, Befund::Anlass::Versteckt, 0,
+                  QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
+                                 "zeigt die Datei nicht.")};
 }

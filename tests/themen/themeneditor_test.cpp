@@ -403,16 +403,12 @@ TEST_F(Editor, VerweigertWasNichtGespeichertWerdenDarf)
         {"default", "Hund",
          "Der Name „default“ gehört der Vorlage der Highscorelisten. Bitte wählen Sie einen "
          "anderen Namen für das Thema."},
-        {"Tiere/Hunde", "Hund",
-         "Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der "
-         "Name einer Datei im Themenordner."},
-        {"../Tiere", "Hund",
-         "Der Name darf keinen Schrägstrich „/“ enthalten: Er wird der Name "
-         "einer Datei im Themenordner."},
+        {"Tiere/Hunde", "Hund", "Der Name darf keinen Schrägstrich „/“ enthalten."},
+        {"../Tiere", "Hund", "Der Name darf keinen Schrägstrich „/“ enthalten."},
         {"..", "Hund", "„..“ kann kein Name eines Themas sein."},
         {".versteckt", "Hund",
          "Der Name darf nicht mit einem Punkt beginnen: Die Themenwahl des "
-         "Spiels zeigt solche Dateien nicht."},
+         "Spiels zeigt ein solches Thema nicht."},
         {"", "Hund", "Das Thema braucht einen Namen."},
         {"Tab\tulator", "Hund", "Der Name enthält das unsichtbare Zeichen U+0009."},
         {"Leer", "", "Die Liste enthält noch kein Wort, das das Spiel spielen kann."},
