@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -179,6 +180,34 @@ TEST_F(Editor, NichtsEnglisches)
         EXPECT_FALSE(englisch.match(text).hasMatch()) << text.toStdString();
 }
 
+// The question about unsaved changes: three German buttons, Speichern the default, so that
+// Enter out of habit keeps the work.
+TEST_F(Editor, FrageMitDreiKnoepfen)
+{
+    using E = Editordialoge::Entscheidung;
+    for (const auto& [knopf, erwartet] :
+         {std::pair{"&Speichern", E::Speichern}, std::pair{"&Verwerfen", E::Verwerfen},
+          std::pair{"&Abbrechen", E::Abbrechen}}) {
+        QStringList texte;
+        QString vorgabe;
+        QTimer::singleShot(0, [&, knopf = knopf] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* k : box->buttons())
+                texte.append(k->text());
+            vorgabe = box->defaultButton()->text();
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == QLatin1String(knopf))
+                    k->click();
+        });
+        QtEditordialoge dialoge;
+        EXPECT_EQ(dialoge.aenderungenFragen("Das neue Thema ist nicht gespeichert."), erwartet);
+        texte.sort();
+        EXPECT_EQ(texte, (QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"}));
+        EXPECT_EQ(vorgabe, "&Speichern");
+    }
+}
+
 // The dialog of "Importieren" is Qt's own, in German like the window.
 TEST_F(Editor, DateiauswahlAufDeutsch)
 {
@@ -261,6 +290,7 @@ TEST_F(Editor, SpeichertMitStrgS)
     eintippen("Vokabeln", "Hund\nMäuse\nStraße");
     strgS();
     EXPECT_EQ(ordner.lesen("Dat/Vokabeln"), "3\r\nhund\r\nmaeuse\r\nstrasse\r\n");
+    EXPECT_EQ(editor.statusBar()->currentMessage(), "Gespeichert: „Vokabeln“ mit 3 Wörtern.");
     EXPECT_TRUE(meldung.gefragt.isEmpty());
     EXPECT_TRUE(meldung.gewarnt.isEmpty());
     EXPECT_TRUE(themen().contains("Vokabeln"));
@@ -272,6 +302,10 @@ TEST_F(Editor, SpeichertMitStrgS)
     strgS();
     EXPECT_EQ(ordner.lesen("Dat/Vokabeln"), "4\r\nhund\r\nmaeuse\r\nstrasse\r\nigel\r\n");
     EXPECT_TRUE(meldung.gefragt.isEmpty());
+
+    // another topic opened: the old status line goes
+    waehlen("Tiere");
+    EXPECT_EQ(editor.statusBar()->currentMessage(), "");
 }
 
 TEST_F(Editor, UmlauteImThemennamen)
