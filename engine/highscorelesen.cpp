@@ -2,10 +2,9 @@
 
 #include "files/formate.h"
 #include "files/pfade.h"
+#include "files/programmverzeichnis.h"
 #include "files/schreibrechte.h"
 #include "files/textdatei.h"
-
-#include <QLockFile>
 
 namespace {
 
@@ -20,22 +19,23 @@ void Spiel::HighscoreLesen(float Gesamtpunkte)
     // Stays 0 unless the table is rewritten.
     s.HighscoreEintrag = 0;
     {
+        // A folder of tables that cannot be used is told once, as at the start.
+        const QString high = Highscoreverzeichnis(dienste.programmverzeichnis);
+        const QString ordnermeldung = Highscoreordnermeldung(dienste.programmverzeichnis, true);
+        if (!ordnermeldung.isEmpty()) {
+            dienste.probleme.melden(high, ordnermeldung);
+            return;
+        }
         // Two running copies of the game share the table: the read, the ranking and the
         // write of one must not interleave with those of the other.
-        OrdnerAnlegen(Highscoreverzeichnis(dienste.programmverzeichnis));
-        QLockFile sperre(Sperrdatei(P));
-        // A folder where no lock can be made takes no table either: the write below tells.
-        if (!sperre.tryLock(Sperrfrist) && sperre.error() == QLockFile::LockFailedError) {
+        const Ordnersperre sperre(high, Sperrfrist);
+        if (sperre.ergebnis() == Ordnersperre::Ergebnis::Besetzt) {
             dienste.probleme.melden(
                 P, QStringLiteral("Die Highscoreliste \"%1\" wird gerade von einem anderen "
                                   "laufenden Spiel geändert.\nSie bleibt, wie sie war.")
                        .arg(P));
             return;
         }
-        // In a shared folder the next player of the group must be able to take over the lock
-        // of a game that died holding it.
-        if (sperre.isLocked())
-            RechteWeitergebenAn(Sperrdatei(P));
         // Only a table that is not there at all is made from the template: one that cannot be
         // read still holds the entries of the players.
         if (!GibtEintrag(P) && !tabelleAusVorlageAnlegen(P))

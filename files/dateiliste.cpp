@@ -23,22 +23,31 @@ struct Eintrag {
     QString klein;
 };
 
-// The regular files of the folder, links to them included, without hidden ones.
-QStringList RegulaereDateien(const QString& ordner)
+// The regular files of the folder, links to them included where they may be followed,
+// without hidden ones.
+QStringList RegulaereDateien(const QString& ordner, int ordnerFd)
 {
     QStringList namen;
-    const std::unique_ptr<DIR, int (*)(DIR*)> verzeichnis(
-        ::opendir(QFile::encodeName(ordner).constData()), ::closedir);
+    const Verzeichnis verzeichnis = EintraegeLesen(ordnerFd);
     if (!verzeichnis)
         return namen;
-    const int fd = ::dirfd(verzeichnis.get());
     while (const dirent* e = ::readdir(verzeichnis.get())) {
         if (e->d_name[0] == '.')
             continue;
         bool regulaer = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat info {};
-            regulaer = ::fstatat(fd, e->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+            if (::fstatat(ordnerFd, e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            regulaer = S_ISREG(info.st_mode);
+            if (S_ISLNK(info.st_mode)) {
+                const QString name = QFile::decodeName(e->d_name);
+                const Ort ziel = OrtFinden(ordner + u'/' + name, true);
+                regulaer = ziel.erreicht() &&
+                           ::fstatat(ziel.ordner.fd(), ziel.name.constData(), &info,
+                                     AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISREG(info.st_mode);
+            }
         }
         if (regulaer)
             namen.append(QFile::decodeName(e->d_name));
@@ -97,7 +106,10 @@ double Sekunden(const timespec& zeit)
 
 QStringList Dateiliste(const QString& ordner)
 {
-    const QStringList alle = RegulaereDateien(ordner);
+    const Deskriptor ordnerFd = OrdnerOeffnen(ordner);
+    if (!ordnerFd.offen())
+        return {};
+    const QStringList alle = RegulaereDateien(ordner, ordnerFd.fd());
     const QSet<QString> reste = Schreibreste(alle);
     std::vector<Eintrag> eintraege;
     eintraege.reserve(std::size_t(alle.size()));
@@ -121,9 +133,9 @@ std::optional<QString> Namenslesefehler(const QString& ordner, const QString& na
 {
     if (!name.contains(QChar::ReplacementCharacter) || GibtEintrag(ordner + u'/' + name))
         return std::nullopt;
-    const std::unique_ptr<DIR, int (*)(DIR*)> verzeichnis(
-        ::opendir(QFile::encodeName(ordner).constData()), ::closedir);
-    if (!verzeichnis)
+    const Deskriptor ordnerFd = OrdnerOeffnen(ordner);
+    const Verzeichnis verzeichnis = EintraegeLesen(ordnerFd.fd());
+    if (!ordnerFd.offen() || !verzeichnis)
         return std::nullopt;
     while (const dirent* e = ::readdir(verzeichnis.get())) {
         const QByteArray roh(e->d_name);
@@ -140,28 +152,23 @@ std::optional<QString> Namenslesefehler(const QString& ordner, const QString& na
 
 void SchreibresteEntfernen(const QString& ordner)
 {
-    const QString echt = Schreibziel(ordner);
-    if (echt.isEmpty())
-        return;
-    const int ordnerFd = OrdnerOeffnen(echt);
-    if (ordnerFd < 0)
+    const Deskriptor ordnerFd = OrdnerOeffnen(ordner);
+    if (!ordnerFd.offen())
         return;
     const timespec jetzt = Jetzt();
-    for (const QString& name : Schreibreste(RegulaereDateien(echt))) {
+    for (const QString& name : Schreibreste(RegulaereDateien(ordner, ordnerFd.fd()))) {
         const QByteArray eintrag = QFile::encodeName(name);
         // Never through a link, and only a regular file: one a player put there stays.
-        const int fd = ::openat(ordnerFd, eintrag.constData(),
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
+        const Deskriptor datei(::openat(ordnerFd.fd(), eintrag.constData(),
+                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!datei.offen())
             continue;
         struct stat info {};
         // A running game holds its temporary file locked while it writes it, and locks it
         // the moment after making it: a young file may be one it has not locked yet.
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        if (::fstat(datei.fd(), &info) == 0 && S_ISREG(info.st_mode) &&
             Sekunden(jetzt) - Sekunden(info.st_mtim) >= Schonfrist &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(ordnerFd, eintrag.constData(), 0);
-        ::close(fd);
+            ::flock(datei.fd(), LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(ordnerFd.fd(), eintrag.constData(), 0);
     }
-    ::close(ordnerFd);
 }

@@ -1,7 +1,8 @@
 #include "pfade.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "schreibrechte.h"
+
+#include <QFile>
 
 QString Optionsdatei(const QString& programmverzeichnis)
 {
@@ -15,13 +16,18 @@ QString Wortdatei(const QString& programmverzeichnis)
 
 QString VorhandenerThemenordner(const QString& verzeichnis)
 {
-    if (QFileInfo(verzeichnis + "/Dat").isDir())
+    if (OrdnerzustandVon(verzeichnis + "/Dat") == Ordnerzustand::Da)
         return verzeichnis + "/Dat";
-    const QStringList ordner =
-        QDir(verzeichnis).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& name : ordner)
-        if (name.compare("Dat", Qt::CaseInsensitive) == 0)
+    const Deskriptor ordner = OrdnerOeffnen(verzeichnis);
+    const Verzeichnis eintraege = EintraegeLesen(ordner.fd());
+    if (!eintraege)
+        return {};
+    while (const dirent* e = ::readdir(eintraege.get())) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name.compare("Dat", Qt::CaseInsensitive) == 0 &&
+            OrdnerzustandVon(verzeichnis + u'/' + name) == Ordnerzustand::Da)
             return verzeichnis + u'/' + name;
+    }
     return {};
 }
 
@@ -59,10 +65,4 @@ QString Highscoredatei(const QString& programmverzeichnis, const QString& thema)
 QString Vorlagedatei(const QString& programmverzeichnis)
 {
     return Highscoredatei(programmverzeichnis, QStringLiteral("default"));
-}
-
-QString Sperrdatei(const QString& tabelle)
-{
-    const QFileInfo info(tabelle);
-    return info.path() + "/." + info.fileName() + ".lock";
 }

@@ -22,7 +22,3 @@ QString Wortlistendatei(const QString& programmverzeichnis, const QString& thema
 QString Highscoreverzeichnis(const QString& programmverzeichnis);
 QString Highscoredatei(const QString& programmverzeichnis, const QString& thema);
 QString Vorlagedatei(const QString& programmverzeichnis);
-
-// The lock that keeps two running copies of the game from updating a table at once; a
-// hidden file beside it, so no list shows it.
-QString Sperrdatei(const QString& tabelle);

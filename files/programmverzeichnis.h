@@ -18,6 +18,8 @@ struct Programmort {
     bool installiert = false;
     // Why the player's folder cannot be used, as a German message; empty when it can.
     QString fehler;
+    // What could not be made in a shared folder that is used all the same.
+    QString hinweis;
 };
 
 // Decides the way of running. `benutzerordner` is the player's data folder for the game,
@@ -34,7 +36,28 @@ Programmort ProgrammortWaehlen(const QString& programmordner, const QString& ben
 // twin "Dat". Returns an empty text, or what went wrong as a German sentence.
 QString DatenErgaenzen(const QString& quelle, const QString& ziel);
 
+// The folder the players of the computer share: the one the administrator names in
+// LEXIVOR_GEMEINSAMER_ORDNER, else the installation's own (…/var/games/lexivor).
+QString GemeinsamerOrdner(const QString& programmordner);
+
 // The way of running of this program, from where its executable lies, the shared folder and
 // the shipped data beside the executable's folder, the player's XDG data folder and the XDG
 // data folders.
 Programmort SystemProgrammort();
+
+// Whether someone besides the owner and root may change the folder or a folder above it, and
+// so put another program in the place of this one.
+bool FuerAndereBeschreibbar(const QString& ordner);
+// The warning for a program folder others may change; empty when only its owner may.
+QString Programmordnerwarnung(const QString& programmordner);
+
+// What the player is told when the topic folder or the high score folder of the game folder
+// cannot be used, and how the game goes on; empty when it can. `anlegen` makes a missing high
+// score folder, as the first table does.
+QString Themenordnermeldung(const QString& spielordner);
+QString Highscoreordnermeldung(const QString& spielordner, bool anlegen);
+
+// Tells once at the start what is wrong with the game folder's own folders, and what could
+// not be filled; the game plays on.
+class Dateiprobleme;
+void SpielordnerPruefen(const Programmort& ort, Dateiprobleme& probleme);

@@ -5,7 +5,6 @@
 #include "zeilenenden.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -33,10 +32,11 @@ Lesedatei::Zustand ZustandNachFehler(int fehler)
     case ENOENT:
     case ENOTDIR:
         return Lesedatei::Zustand::Fehlt;
-    case EISDIR:
+    case ELOOP:
     case ENXIO:
-    case ENODEV:
         return Lesedatei::Zustand::KeineDatei;
+    case EFBIG:
+        return Lesedatei::Zustand::ZuGross;
     default:
         return Lesedatei::Zustand::NichtLesbar;
     }
@@ -61,20 +61,14 @@ bool AllesSchreiben(int fd, const QByteArray& bytes)
 
 Lesedatei::Lesedatei(const QString& pfad)
 {
-    const QByteArray name = QFile::encodeName(pfad);
-    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    datei_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int fehler = 0;
+    datei_ = DateiOeffnen(pfad, GroessteDatei, fehler).abgeben();
     if (datei_ < 0) {
-        zustand_ = ZustandNachFehler(errno);
+        zustand_ = ZustandNachFehler(fehler);
         return;
     }
     struct stat info {};
-    if (::fstat(datei_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        zustand_ = Zustand::KeineDatei;
-        ::close(datei_);
-        datei_ = -1;
-        return;
-    }
+    ::fstat(datei_, &info);
     zustand_ = Zustand::Offen;
     puffer_.resize(std::clamp<qsizetype>(info.st_size + 1, 256, Puffergroesse));
 }
@@ -97,6 +91,13 @@ bool Lesedatei::nachfuellen()
         zustand_ = Zustand::NichtLesbar;
     pos_ = 0;
     ende_ = gelesen > 0 ? gelesen : 0;
+    // A file that grows while it is read ends where a file of the game never reaches.
+    gelesen_ += ende_;
+    if (gelesen_ > GroessteDatei) {
+        zustand_ = Zustand::ZuGross;
+        ende_ = 0;
+        return false;
+    }
     return gelesen > 0;
 }
 
@@ -234,38 +235,47 @@ bool Lesedatei::zeilenUeberspringen(qint64 anzahl)
 
 bool GibtEintrag(const QString& pfad)
 {
+    const Ort ort = OrtFinden(pfad, false);
+    if (!ort.erreicht())
+        // A link not to follow is in the way: nothing is made there either.
+        return ort.fehler == ELOOP;
     struct stat info {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &info) == 0;
+    return ::fstatat(ort.ordner.fd(), ort.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool Ersetzbar(const QString& pfad)
 {
-    const QByteArray name = QFile::encodeName(pfad);
+    const Ort ort = OrtFinden(pfad, true);
+    if (!ort.erreicht())
+        return ort.fehler == ENOENT;
     struct stat info {};
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT;
-    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
-        return false;
+    if (::fstatat(ort.ordner.fd(), ort.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        // A link that leads nowhere is no file to replace.
+        return errno == ENOENT && !ort.ueberVerweis;
     return S_ISREG(info.st_mode);
 }
 
 Schreibdatei::Schreibdatei(const QString& pfad)
 {
-    if (!Ersetzbar(pfad))
+    Ort ort = OrtFinden(pfad, true);
+    if (!ort.erreicht())
         return;
-    const QString ziel = Schreibziel(pfad);
-    if (ziel.isEmpty() || !Ersetzbar(ziel))
-        return;
-    const QFileInfo info(ziel);
-    ordner_ = OrdnerOeffnen(info.path());
-    if (ordner_ < 0)
-        return;
-    name_ = QFile::encodeName(info.fileName());
+    name_ = ort.name;
     struct stat alt {};
-    const bool gibtAlt = ::fstatat(ordner_, name_.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
-    // A file the player may not change is not replaced either, though the folder would allow it.
-    if (gibtAlt && ::faccessat(ordner_, name_.constData(), W_OK, AT_EACCESS) != 0)
+    if (::fstatat(ort.ordner.fd(), name_.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A folder, a device, a pipe, a link not to follow: writing would replace it with a file.
+        if (!S_ISREG(alt.st_mode))
+            return;
+        // In a folder of the player's own, a file the player may not change is not replaced
+        // either, though the folder would allow it. In a folder others may write, the folder's
+        // rights decide: no member can keep the others from a table by its rights.
+        if (!OrdnerrechteVon(ort.ordner.fd()).offen &&
+            ::faccessat(ort.ordner.fd(), name_.constData(), W_OK, AT_EACCESS) != 0)
+            return;
+    } else if (errno != ENOENT || ort.ueberVerweis) {
         return;
+    }
+    ordner_ = ort.ordner.abgeben();
     for (int versuch = 0; versuch < 100 && datei_ < 0; ++versuch) {
         temporaer_ = name_ + '.';
         for (int i = 0; i < 6; ++i) {
@@ -282,10 +292,8 @@ Schreibdatei::Schreibdatei(const QString& pfad)
     // Held until the file is closed: a game that starts meanwhile sees that the temporary
     // file is being written and does not take it for a leftover.
     ::flock(datei_, LOCK_EX | LOCK_NB);
-    // The new file keeps the rights of the one it replaces, as far as the folder allows; never
-    // a set-id bit someone else gave that file.
-    if (gibtAlt)
-        ::fchmod(datei_, alt.st_mode & 0777);
+    // The new file has the rights its folder gives, never those of the file it replaces: no
+    // member of a group can lock the others out of a table, or give it an execute bit.
     RechteWeitergeben(datei_, OrdnerrechteVon(ordner_));
 }
 
@@ -337,6 +345,31 @@ Zeilen ZeilenLesen(const QString& pfad, int hoechstens)
     return ergebnis;
 }
 
+Lesedatei::Zustand InhaltLesen(const QString& pfad, QByteArray& inhalt)
+{
+    int fehler = 0;
+    const Deskriptor datei = DateiOeffnen(pfad, GroessteDatei, fehler);
+    inhalt.clear();
+    if (!datei.offen())
+        return ZustandNachFehler(fehler);
+    for (;;) {
+        const qsizetype da = inhalt.size();
+        inhalt.resize(da + Puffergroesse);
+        const ssize_t n = ::read(datei.fd(), inhalt.data() + da, size_t(Puffergroesse));
+        if (n < 0 && errno == EINTR) {
+            inhalt.resize(da);
+            continue;
+        }
+        inhalt.resize(da + std::max<ssize_t>(n, 0));
+        if (n < 0)
+            return Lesedatei::Zustand::NichtLesbar;
+        if (n == 0)
+            return Lesedatei::Zustand::Offen;
+        if (inhalt.size() > GroessteDatei)
+            return Lesedatei::Zustand::ZuGross;
+    }
+}
+
 bool ZeilenSchreiben(const QString& pfad, const QStringList& zeilen)
 {
     Schreibdatei datei(pfad);
@@ -359,6 +392,8 @@ QString Lesefehler(Lesedatei::Zustand zustand)
     case Lesedatei::Zustand::ZeileZuLang:
         return QStringLiteral("Die Datei hat eine Zeile mit mehr als %1 Zeichen.")
             .arg(LaengsteZeile);
+    case Lesedatei::Zustand::ZuGross:
+        return QStringLiteral("Die Datei ist größer als %1 MB.").arg(GroessteDatei / 1024 / 1024);
     }
     return {};
 }

@@ -9,10 +9,14 @@
 // No line of the game's files comes anywhere near this. A longer one means the file is no
 // file of the game, and the read ends before the line can eat the memory.
 constexpr qsizetype LaengsteZeile = 64 * 1024;
+// Nor does any file: a larger one is never read, lest a planted one keep the game busy.
+constexpr qint64 GroessteDatei = 256 * 1024 * 1024;
 
 // Reads a regular file line by line from its start. A line ends at CR (an LF directly after
 // it is skipped) or at a lone LF, so files saved by Linux editors read the same; the last line
 // may lack its end. Devices, pipes and folders are never read: they may not end, or block.
+// The file is opened as schreibrechte.h allows: never through a link another account put in
+// a folder others may write.
 class Lesedatei {
 public:
     enum class Zustand {
@@ -21,6 +25,7 @@ public:
         KeineDatei, // a folder, a device, a pipe
         NichtLesbar,
         ZeileZuLang,
+        ZuGross,
     };
 
     explicit Lesedatei(const QString& pfad);
@@ -53,6 +58,7 @@ private:
     qsizetype ende_ = 0;
     // The last byte before the buffer was a CR: an LF at its start is no line end of its own.
     bool lfNachCr_ = false;
+    qint64 gelesen_ = 0;
     QByteArray zeile_;
 };
 
@@ -61,8 +67,8 @@ private:
 bool GibtEintrag(const QString& pfad);
 
 // Whether a writer may replace what the path names: nothing yet, a regular file, or a link
-// to a regular file. Anything else (a folder, a device, a pipe, a dangling link) is left
-// alone, as writing would replace it with a file.
+// to a regular file that may be followed. Anything else (a folder, a device, a pipe, a dangling
+// link) is left alone, as writing would replace it with a file.
 bool Ersetzbar(const QString& pfad);
 
 // The writer's temporary file is named like the file with a dot and six letters, so a name
@@ -73,8 +79,9 @@ constexpr qsizetype LaengsterSchreibbarerName = 255 - TemporaerAnhang;
 // Writes a whole file. The new content replaces the old one only when schliessen()
 // succeeds: a failed write or a crash in between leaves the old file whole, and at most a
 // temporary file beside it, named like the file with a dot and six letters. A link to a
-// regular file is written through where the link may be followed (schreibrechte.h); what is
-// made gets the rights its folder passes on.
+// regular file is written through where the link may be followed (schreibrechte.h). The new
+// file is made with the player's umask and gets the rights its folder passes on, never those
+// of the file it replaces.
 class Schreibdatei {
 public:
     explicit Schreibdatei(const QString& pfad);
@@ -107,6 +114,9 @@ struct Zeilen {
     bool gelesen() const { return zustand == Lesedatei::Zustand::Offen; }
 };
 Zeilen ZeilenLesen(const QString& pfad, int hoechstens);
+
+// The whole file as it is, read as a Lesedatei opens it.
+Lesedatei::Zustand InhaltLesen(const QString& pfad, QByteArray& inhalt);
 
 // Replaces the file with the given lines; false when that failed and the old file stays.
 bool ZeilenSchreiben(const QString& pfad, const QStringList& zeilen);

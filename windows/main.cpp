@@ -21,14 +21,15 @@ int main(int argc, char* argv[])
         QtEingabe eingabe;
         Systemuhr uhr;
         Systemzufall zufall;
-        const QString spielordner = SpielordnerEinrichten(meldung);
+        Dienste dienste{meldung, eingabe, uhr, zufall, {}};
+        const QString spielordner = SpielordnerEinrichten(meldung, &dienste.probleme);
         if (spielordner.isEmpty())
             return 1;
+        dienste.programmverzeichnis = spielordner;
         // What a write killed by a crash or a power cut left behind goes before anyone sees it.
         SchreibresteEntfernen(spielordner);
         SchreibresteEntfernen(Highscoreverzeichnis(spielordner));
 
-        Dienste dienste{meldung, eingabe, uhr, zufall, spielordner};
         Programm programm(dienste);
         programm.beimBeenden = [] {
             QApplication::exit(0);

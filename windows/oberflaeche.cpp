@@ -107,13 +107,18 @@ void OberflaecheEinrichten(QApplication& anwendung)
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-QString SpielordnerEinrichten(Meldungsdienst& meldung)
+QString SpielordnerEinrichten(Meldungsdienst& meldung, Dateiprobleme* probleme)
 {
+    const QString warnung = Programmordnerwarnung(QCoreApplication::applicationDirPath());
+    if (!warnung.isEmpty())
+        meldung.warnen(warnung);
     const Programmort ort = SystemProgrammort();
     if (!ort.fehler.isEmpty()) {
         meldung.warnen(ort.fehler);
         return {};
     }
+    Dateiprobleme eigene(meldung);
+    SpielordnerPruefen(ort, probleme ? *probleme : eigene);
     if (ort.installiert)
         SymbolAusDemThema();
     return ort.verzeichnis;

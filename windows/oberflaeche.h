@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Dateiprobleme;
 class Meldungsdienst;
 class QApplication;
 class QCoreApplication;
@@ -16,5 +17,7 @@ void DeutschEinrichten(QCoreApplication& anwendung);
 void OberflaecheEinrichten(QApplication& anwendung);
 
 // The game folder this program works on, by the rule both programs share; installed, the
-// windows take the icon theme's icon. Empty after a message when there is none.
-QString SpielordnerEinrichten(Meldungsdienst& meldung);
+// windows take the icon theme's icon. Empty after a message when there is none. Warns when
+// others may change the program's folder, and tells once what is wrong with the game folder
+// (through `probleme` when given, so the game does not tell it again).
+QString SpielordnerEinrichten(Meldungsdienst& meldung, Dateiprobleme* probleme = nullptr);

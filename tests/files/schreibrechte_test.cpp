@@ -60,7 +60,8 @@ protected:
 };
 
 // What a member makes in the shared folder belongs to the group and the group may change
-// it, also with a private umask and in a folder without the setgid bit; no one else may.
+// it (everyone may read it, as the tables shipped there), also with a private umask and in a folder
+// without the setgid bit; no one else may.
 TEST_F(Geteilt, WasEinerAnlegtKoennenAlleDerGruppeAendern)
 {
     for (const mode_t ordnermodus : {02775, 0775}) {
@@ -77,7 +78,7 @@ TEST_F(Geteilt, WasEinerAnlegtKoennenAlleDerGruppeAendern)
             const struct stat info = Eintrag(spiel(datei));
             EXPECT_EQ(info.st_uid, k.a) << datei;
             EXPECT_EQ(info.st_gid, k.gruppe) << datei;
-            EXPECT_EQ(info.st_mode & 0777, 0660u) << datei << " " << std::oct << info.st_mode;
+            EXPECT_EQ(info.st_mode & 0777, 0664u) << datei << " " << std::oct << info.st_mode;
         }
         const struct stat high = Eintrag(spiel("high"));
         EXPECT_EQ(high.st_gid, k.gruppe);
@@ -89,21 +90,25 @@ TEST_F(Geteilt, WasEinerAnlegtKoennenAlleDerGruppeAendern)
         }));
         EXPECT_EQ(QFile(spiel("high/Tiere")).size(), 12);
         EXPECT_EQ(Eintrag(spiel("option.dat")).st_gid, k.gruppe);
-        EXPECT_EQ(Eintrag(spiel("option.dat")).st_mode & 0777, 0660u) << "the rights stay";
+        EXPECT_EQ(Eintrag(spiel("option.dat")).st_mode & 0777, 0664u) << "the folder's rights";
         ASSERT_TRUE(QDir(spiel("high")).removeRecursively());
         ASSERT_TRUE(QFile::remove(spiel("option.dat")));
     }
 }
 
-// A file another member made writable for everyone, and set-id, is the group's again once
-// rewritten, and runs as no one.
-TEST_F(Geteilt, NiemandAusserDerGruppeDarfSchreiben)
+// A rewritten file has the rights the folder gives, whatever another member did to the old
+// one: locked away from its owner, writable for everyone, set-id, executable.
+TEST_F(Geteilt, NeueDateiHatDieRechteDesOrdners)
 {
-    ASSERT_TRUE(AlsA([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Anna    "}); }));
-    ASSERT_EQ(::chmod(Name(spiel("wort.dat")).constData(), 06777), 0);
-    ASSERT_TRUE(AlsB([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Bernd   "}); }, 0));
-    EXPECT_EQ(Eintrag(spiel("wort.dat")).st_mode & 07777, 0775u)
-        << std::oct << Eintrag(spiel("wort.dat")).st_mode;
+    for (const mode_t alt : {06777, 0060, 0777, 0400}) {
+        ASSERT_TRUE(AlsA([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Anna    "}); }));
+        ASSERT_EQ(::chmod(Name(spiel("wort.dat")).constData(), alt), 0);
+        ASSERT_TRUE(AlsB([&] { return ZeilenSchreiben(spiel("wort.dat"), {"Bernd   "}); }))
+            << std::oct << alt;
+        EXPECT_EQ(Eintrag(spiel("wort.dat")).st_mode & 07777, 0664u)
+            << std::oct << alt << " -> " << Eintrag(spiel("wort.dat")).st_mode;
+        EXPECT_EQ(Eintrag(spiel("wort.dat")).st_uid, k.b);
+    }
 }
 
 struct Falle {
@@ -183,17 +188,39 @@ TEST_F(Geteilt, EigeneVerweiseWerdenDurchgeschrieben)
     EXPECT_TRUE(QFileInfo(spiel("verweis")).isSymLink());
 }
 
-TEST(Schreibziel, LoestEigeneVerweiseAuf)
+// Where the kernel says a folder held open lies.
+QString OrtVon(int fd)
+{
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+}
+
+// In the player's own folders links are followed as the kernel would; a loop is no way.
+TEST(OrtFinden, FolgtEigenenVerweisen)
 {
     Programmordner ordner;
     QDir().mkpath(ordner.pfad("echt/high"));
     ASSERT_TRUE(QFile::link("echt", ordner.pfad("verweis")));
+    ASSERT_TRUE(QFile::link("../echt/high/Tiere", ordner.pfad("echt/zeiger")));
     const QString echt = QFileInfo(ordner.pfad("echt")).canonicalFilePath();
-    EXPECT_EQ(Schreibziel(ordner.pfad("verweis/high/Tiere")), echt + "/high/Tiere");
-    EXPECT_EQ(Schreibziel(ordner.pfad("verweis/neu/../high")), echt + "/high");
-    EXPECT_EQ(Schreibziel(ordner.pfad("verweis/fehlt/Tiere")), echt + "/fehlt/Tiere");
+    struct Fall {
+        QString pfad;
+        bool folgen;
+        QString ordner;
+        QByteArray name;
+    };
+    for (const Fall& fall : {Fall{"verweis/high/Tiere", false, echt + "/high", "Tiere"},
+                             Fall{"verweis/neu/../high", false, echt, "high"},
+                             Fall{"verweis/zeiger", false, echt, "zeiger"},
+                             Fall{"verweis/zeiger", true, echt + "/high", "Tiere"}}) {
+        const Ort ort = OrtFinden(ordner.pfad(fall.pfad), fall.folgen);
+        ASSERT_TRUE(ort.erreicht()) << fall.pfad.toStdString();
+        EXPECT_EQ(OrtVon(ort.ordner.fd()), fall.ordner) << fall.pfad.toStdString();
+        EXPECT_EQ(ort.name, fall.name) << fall.pfad.toStdString();
+    }
+    EXPECT_EQ(OrtFinden(ordner.pfad("verweis/fehlt/Tiere"), false).fehler, ENOENT);
     ASSERT_TRUE(QFile::link("schleife", ordner.pfad("schleife")));
-    EXPECT_TRUE(Schreibziel(ordner.pfad("schleife")).isEmpty());
+    EXPECT_EQ(OrtFinden(ordner.pfad("schleife/Tiere"), false).fehler, ELOOP);
+    EXPECT_EQ(OrtFinden(ordner.pfad("schleife"), true).fehler, ELOOP);
 }
 
 // A temporary file named as a write names it: what the start removes, and what it leaves.

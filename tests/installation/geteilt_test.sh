@@ -49,9 +49,10 @@ for konto in "$anna" "$bernd"; do
     install -d -o "$konto" -g "$konto" -m 700 "$arbeit/heim-$konto" "$arbeit/laufzeit-$konto"
 done
 
-# Plays a whole game as the account with the name given and stores the settings.
+# Plays a whole game as the account with the name given and stores the settings; with a
+# fourth argument, the driver's exit status expected when the game cannot be played.
 spielen() {
-    local konto=$1 name=$2 ausfuehrbar=${3:-$programm}
+    local konto=$1 name=$2 ausfuehrbar=${3:-$programm} erwartet=${4:-0} status=0
     : >"$arbeit/protokoll"
     chmod 666 "$arbeit/protokoll"
     setpriv --reuid="$konto" --regid="$konto" --groups="$gruppe" \
@@ -59,14 +60,17 @@ spielen() {
         XDG_DATA_HOME="$arbeit/heim-$konto/daten" XDG_DATA_DIRS=/nonexistent \
         XDG_RUNTIME_DIR="$arbeit/laufzeit-$konto" QT_QPA_PLATFORM=offscreen \
         QT_PLUGIN_PATH="$arbeit/treiber" QT_QPA_GENERIC_PLUGINS=lexivortreiber \
-        LEXIVOR_TREIBER=spielen LEXIVOR_TREIBER_THEMA=Tiere LEXIVOR_TREIBER_FRIST=120 \
-        LEXIVOR_TREIBER_NAME="$name" LEXIVOR_TREIBER_EINSTELLUNGEN=1 \
+        LEXIVOR_TREIBER=spielen LEXIVOR_TREIBER_THEMA=Tiere LEXIVOR_TREIBER_FRIST=${FRIST:-120} \
+        LEXIVOR_TREIBER_NAME="$name" LEXIVOR_TREIBER_EINSTELLUNGEN="${EINSTELLUNGEN:-1}" \
         LEXIVOR_TREIBER_PROTOKOLL="$arbeit/protokoll" \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-        "$ausfuehrbar" || fehler "$name: das Programm endete mit $?"
+        "$ausfuehrbar" || status=$?
+    [ "$status" -eq "$erwartet" ] || fehler "$name: das Programm endete mit $status"
+    [ "$erwartet" -eq 0 ] || return 0
     grep -qx 'ENDE' "$arbeit/protokoll" || fehler "$name: das Spiel kam nicht zum Ende"
-    grep -qx 'EINSTELLUNGEN OK' "$arbeit/protokoll" || fehler "$name: keine Einstellungen"
+    [ "${EINSTELLUNGEN:-1}" = 0 ] || grep -qx 'EINSTELLUNGEN OK' "$arbeit/protokoll" ||
+        fehler "$name: keine Einstellungen"
 }
 
 # Each file and folder the game made: the group's, writable for it, for no one else.
@@ -109,9 +113,55 @@ setpriv --reuid="$anna" --regid="$anna" --groups="$gruppe" \
 spielen "$bernd" "Bernd"
 [ "$(cat "$geheim")" = 'nur meins' ] || fehler "durch den Verweis geschrieben: $(cat "$geheim")"
 [ "$(grep -c '^WARNUNG' "$arbeit/protokoll")" -eq 1 ] || fehler "nicht genau eine Warnung"
-grep -q '^WARNUNG: Die Highscoreliste ".*high/Tiere" kann nicht geschrieben werden' \
+# Nothing is read through the link either: the table is no file of the game's.
+grep -q '^WARNUNG: Die Highscoreliste ".*high/Tiere" kann nicht gelesen werden' \
     "$arbeit/protokoll" || fehler "nicht die Meldung der Tabelle"
+grep -rq 'nur meins' "$geteilt" && fehler "Bernds Datei wurde in den geteilten Ordner gelesen"
 [ -L "$geteilt/high/Tiere" ] || fehler "der Verweis wurde ersetzt"
+
+# A table of links Anna plants towards Bernd's private folder, one at a time: nothing is
+# read through them, nothing of Bernd's is offered or listed, the game starts and plays on,
+# with one message at most.
+for name in Tiere default Geheim wort.dat; do
+    printf 'PIN1234 geheim\r\n%s\r\n' "$name" >"$arbeit/heim-$bernd/$name"
+done
+chown "$bernd:$bernd" "$arbeit/heim-$bernd"/*
+chmod 600 "$arbeit/heim-$bernd"/*
+privat() { (cd "$arbeit/heim-$bernd" && find . -path ./daten -prune -o -type f -print0 | sort -z |
+    xargs -0 sha256sum); }
+als_anna() { setpriv --reuid="$anna" --regid="$anna" --groups="$gruppe" "$@"; }
+rm -f "$geteilt/high/Tiere"
+# Bernd only plays: storing the settings is a request of his that is answered every time.
+export EINSTELLUNGEN=0
+for falle in wort.dat option.dat high/Tiere high/default Dat/Geheim high Dat; do
+    ziel=$arbeit/heim-$bernd/$(basename "$falle")
+    case $falle in
+    high | Dat)
+        ziel=$arbeit/heim-$bernd
+        als_anna mv "$geteilt/$falle" "$geteilt/$falle.echt"
+        ;;
+    high/default) als_anna mv "$geteilt/high/default" "$geteilt/high/default.echt" ;;
+    esac
+    als_anna ln -sfn "$ziel" "$geteilt/$falle"
+    vorher=$(privat)
+    if [ "$falle" = Dat ]; then
+        # Without a topic folder there is no topic to play: the game starts and says why.
+        spielen "$bernd" "Bernd" "$programm" 4 || true
+        grep -qx 'THEMA FEHLT: Tiere' "$arbeit/protokoll" || fehler "$falle: keine Themenwahl"
+        grep -q '^WARNUNG: .*Dat.*Verweis' "$arbeit/protokoll" || fehler "$falle: keine Meldung"
+    else
+        spielen "$bernd" "Bernd"
+    fi
+    [ "$(grep -c '^WARNUNG' "$arbeit/protokoll")" -le 1 ] || fehler "$falle: mehr als eine Warnung"
+    grep -q 'geheim\|PIN1234' "$arbeit/protokoll" && fehler "$falle: Bernds Datei wurde gelesen"
+    grep '^THEMEN: ' "$arbeit/protokoll" | grep -q 'Geheim\|default\|wort' &&
+        fehler "$falle: Bernds Dateien in der Themenwahl"
+    grep -rq 'PIN1234' "$geteilt" && fehler "$falle: Bernds Datei im geteilten Ordner"
+    [ "$(privat)" = "$vorher" ] || fehler "$falle: Bernds Ordner wurde verändert"
+    rm -f "$geteilt/$falle"
+    if [ -e "$geteilt/$falle.echt" ]; then mv "$geteilt/$falle.echt" "$geteilt/$falle"; fi
+done
+unset EINSTELLUNGEN
 
 # A program folder on a medium no one may write: played from, never written.
 cp -r "$bau/Lexivor" "$arbeit/nurlesen"

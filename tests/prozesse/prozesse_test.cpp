@@ -239,19 +239,30 @@ TEST_F(Prozesse, ZweiKopienVerlierenKeinenEintrag)
 TEST_F(Prozesse, SperreEinerGetoetetenKopieHaeltNichtAuf)
 {
     ordner.zeilen("high/" + thema, {"900*Erika   ", "700*Fritz   ", "500*Greta   "});
-    const QString sperre = Sperrdatei(tabelle());
     {
-        Kind kopie({"sperren", sperre.toStdString()});
+        Kind kopie({"sperren", ordner.pfad("high").toStdString()});
         ASSERT_TRUE(kopie.bereit());
         kopie.toeten();
     }
-    ASSERT_TRUE(QFile::exists(sperre));
 
     spiel.HighscoreLesen(800);
     EXPECT_TRUE(meldung.gewarnt.isEmpty()) << meldung.gewarnt.join("\n").toStdString();
     EXPECT_EQ(ordner.lesen("high/" + thema),
               Kodiert({"900*Erika   ", "800*Anna    ", "700*Fritz   "}));
-    EXPECT_FALSE(QFile::exists(sperre));
+}
+
+// A copy that holds the lock past the wait is told of, and the table stays.
+TEST_F(Prozesse, SperreEinerLaufendenKopieWirdGemeldet)
+{
+    ordner.zeilen("high/" + thema, {"900*Erika   ", "700*Fritz   ", "500*Greta   "});
+    Kind kopie({"sperren", ordner.pfad("high").toStdString()});
+    ASSERT_TRUE(kopie.bereit());
+    spiel.HighscoreLesen(800);
+    ASSERT_EQ(meldung.gewarnt.size(), 1);
+    EXPECT_TRUE(meldung.gewarnt.first().contains("anderen laufenden Spiel"));
+    EXPECT_EQ(ordner.lesen("high/" + thema),
+              Kodiert({"900*Erika   ", "700*Fritz   ", "500*Greta   "}));
+    kopie.toeten();
 }
 
 // The game folder shared by a group, as an administrator sets it up: root's, the group may
@@ -292,13 +303,11 @@ TEST_F(ZweiKonten, SperreEinesGetoetetenSpielsEinesAnderenKontos)
     ordner.zeilen("high/" + thema, {"900*Erika   ", "700*Fritz   ", "500*Greta   "});
     ASSERT_EQ(::chown(QFile::encodeName(tabelle()).constData(), 0, k.gruppe), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(tabelle()).constData(), 0664), 0);
-    const QString sperre = Sperrdatei(tabelle());
     {
-        Kind kopie(Als(k.a, k.eigeneA, {"sperren", sperre.toStdString()}));
+        Kind kopie(Als(k.a, k.eigeneA, {"sperren", ordner.pfad("high").toStdString()}));
         ASSERT_TRUE(kopie.bereit());
         kopie.toeten();
     }
-    ASSERT_TRUE(QFile::exists(sperre));
 
     EXPECT_TRUE(AlsB([&] {
         spiel.HighscoreLesen(800);
@@ -306,7 +315,6 @@ TEST_F(ZweiKonten, SperreEinesGetoetetenSpielsEinesAnderenKontos)
     }));
     EXPECT_EQ(ordner.lesen("high/" + thema),
               Kodiert({"900*Erika   ", "800*Anna    ", "700*Fritz   "}));
-    EXPECT_FALSE(QFile::exists(sperre));
 }
 
 } // namespace

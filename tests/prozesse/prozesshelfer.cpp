@@ -66,13 +66,11 @@ int highscore(const QString& ordner, int erste, int schritt, int anzahl, const Q
     return t.meldung.gewarnt.isEmpty() ? 0 : 1;
 }
 
-int sperren(const QString& datei)
+int sperren(const QString& ordner)
 {
-    QLockFile sperre(datei);
-    if (!sperre.lock())
+    const Ordnersperre sperre(ordner, 0);
+    if (sperre.ergebnis() != Ordnersperre::Ergebnis::Gesperrt)
         return 1;
-    // as the game does, so that another account may take the lock over
-    RechteWeitergebenAn(datei);
     bereit("gesperrt");
     for (;;)
         ::pause();

@@ -388,8 +388,9 @@ TEST_F(Editor, UngespeicherteAenderungenDreiAntworten)
                   QStringList{"Das neue Thema ist nicht gespeichert. Möchten Sie es speichern?"});
         EXPECT_EQ(editor.themenname->text(), fall.weiter ? "Tiere" : "Igel");
         EXPECT_EQ(ordner.gibt("Dat/Igel"), fall.gespeichert);
-        if (!fall.weiter)
+        if (!fall.weiter) {
             EXPECT_EQ(editor.themenliste->currentItem(), nullptr);
+        }
     }
     // closing the window asks the same
     verwerfen();

@@ -132,6 +132,7 @@ private:
             if (eingabe == beantwortet_)
                 return true;
             beantwortet_ = eingabe;
+            schreiben(QStringLiteral("VORGABE: ") + eingabe->textValue());
             eingabe->setTextValue(
                 qEnvironmentVariable("LEXIVOR_TREIBER_NAME", QStringLiteral("Tester")));
             ausloesen(eingabe, &QDialog::accept);
@@ -172,14 +173,28 @@ private:
         }
         if (QWidget* wahl = SichtbaresFenster(QStringLiteral("Form2"))) {
             auto* liste = Element<QListWidget>(wahl, QStringLiteral("File1"));
+            QStringList themen;
+            for (int i = 0; i < liste->count(); ++i)
+                themen.append(liste->item(i)->text());
+            schreiben(QStringLiteral("THEMEN: ") + themen.join(u'|'));
             const auto treffer = liste->findItems(thema_, Qt::MatchExactly);
             if (treffer.isEmpty()) {
                 schreiben(QStringLiteral("THEMA FEHLT: ") + thema_);
                 std::_Exit(4);
             }
             const QPoint mitte = liste->visualItemRect(treffer.front()).center();
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
-            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+            // Queued like every other action: a box the opening game shows must find the
+            // driver free to answer it.
+            wartend_ = true;
+            QMetaObject::invokeMethod(
+                liste,
+                [this, liste, mitte] {
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+                    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+                },
+                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { wartend_ = false; }, Qt::QueuedConnection);
             return;
         }
         if (QWidget* spiel = SichtbaresFenster(QStringLiteral("frm_game"))) {
