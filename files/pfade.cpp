@@ -42,6 +42,16 @@ QString Themendatei(const QString& programmverzeichnis, const QString& thema)
     return Themenverzeichnis(programmverzeichnis) + u'/' + thema;
 }
 
+QString Wortlistenverzeichnis(const QString& programmverzeichnis)
+{
+    return programmverzeichnis + "/Wortlisten";
+}
+
+QString Wortlistendatei(const QString& programmverzeichnis, const QString& thema)
+{
+    return Wortlistenverzeichnis(programmverzeichnis) + u'/' + thema;
+}
+
 QString Highscoreverzeichnis(const QString& programmverzeichnis)
 {
     return programmverzeichnis + "/high";

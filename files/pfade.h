@@ -14,6 +14,11 @@ QString VorhandenerThemenordner(const QString& verzeichnis);
 QString Themenverzeichnis(const QString& programmverzeichnis);
 QString Themendatei(const QString& programmverzeichnis, const QString& thema);
 
+// The words of each topic as the teacher typed them in the topic editor, in UTF-8 under the
+// topic's name: beside the topic folder, so the game never lists or reads them.
+QString Wortlistenverzeichnis(const QString& programmverzeichnis);
+QString Wortlistendatei(const QString& programmverzeichnis, const QString& thema);
+
 QString Highscoreverzeichnis(const QString& programmverzeichnis);
 QString Highscoredatei(const QString& programmverzeichnis, const QString& thema);
 QString Vorlagedatei(const QString& programmverzeichnis);

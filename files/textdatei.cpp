@@ -148,6 +148,15 @@ bool Lesedatei::zeileLesen(QString& zeile)
     return true;
 }
 
+bool Lesedatei::bytesLesen(QByteArray& zeile)
+{
+    zeile_.resize(0);
+    if (!naechsteZeile(&zeile_))
+        return false;
+    zeile = zeile_;
+    return true;
+}
+
 bool Lesedatei::zeileUeberspringen()
 {
     return naechsteZeile(nullptr);

@@ -40,6 +40,8 @@ public:
     // false at the end of the file or when the read failed (zustand() tells); zeile is left
     // alone then.
     bool zeileLesen(QString& zeile);
+    // Like zeileLesen, the line's bytes as they are: for files in another encoding.
+    bool bytesLesen(QByteArray& zeile);
     // Like zeileLesen, without decoding the line: cheap for lines nobody looks at.
     bool zeileUeberspringen();
     // Passes over this many lines at the speed of the disk; false when the file ends before.
@@ -68,6 +70,11 @@ bool GibtEintrag(const QString& pfad);
 // to a regular file that may be followed. Anything else (a folder, a device, a pipe, a dangling
 // link) is left alone, as writing would replace it with a file.
 bool Ersetzbar(const QString& pfad);
+
+// The writer's temporary file is named like the file with a dot and six letters, so a name
+// that is to be written may be this much shorter than the longest file name.
+constexpr qsizetype TemporaerAnhang = 7;
+constexpr qsizetype LaengsterSchreibbarerName = 255 - TemporaerAnhang;
 
 // Writes a whole file. The new content replaces the old one only when schliessen()
 // succeeds: a failed write or a crash in between leaves the old file whole, and at most a

@@ -16,6 +16,13 @@ constexpr int HinweisUnter = 8;
 // The high score template lies among the tables under this name, so no topic may bear it.
 inline const QString Vorlagenname = QStringLiteral("default");
 
+// The file lists of the game pass over names beginning with a dot, as the desktop's do: a
+// topic of such a name is never offered.
+inline bool VerstecktesThema(const QString& name)
+{
+    return name.startsWith(u'.');
+}
+
 // The number of the word the draw r (0 ≤ r < 1) gives for the count of line 1.
 double Wortnummer(double anzahl, double r);
 // The greatest number any draw can give: the words up to it must all be playable.

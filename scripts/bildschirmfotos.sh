@@ -183,21 +183,21 @@ high=$(fenster 'Highscores')
 klick "$high" 54 48
 foto "$high" highscores.png
 
-# The topic editor on the same program folder: a new topic typed in, with a word it cannot
-# take and a doubled one among the findings.
+# The topic editor on the same program folder: a new topic typed in as a teacher spells it,
+# with a word it cannot take, a doubled one and a pasted list marker among the findings.
 (cd "$arbeit/Lexivor" && exec ./lexivor-themen) >"$arbeit/lexivor-themen.log" 2>&1 &
 pids+=($!)
-editor=$(fenster 'Lexivor-Themen')
+editor=$(fenster 'Neues Thema – Lexivor-Themen')
 xdotool windowactivate --sync "$editor" key ctrl+n
 xdotool type --delay 40 'Gartenvögel'
 xdotool key Tab
-for wort in Amsel Blaumeise Rotkehlchen Grünfink 'Buchfink 2' Zaunkönig amsel Stieglitz Elster; do
-    xdotool type --delay 80 "$wort"
+for wort in Amsel Blaumeise Rotkehlchen Grünfink 'Buchfink 2' Zaunkönig amsel '- Stieglitz' Elster; do
+    xdotool type --delay 80 -- "$wort"
     xdotool key Return
 done
 sleep 0.5
 foto "$editor" themeneditor.png
-# Leaving asks whether the unsaved topic may go: "Ja".
+# Leaving asks about the unsaved topic: "Verwerfen".
 xdotool key ctrl+q
 fenster 'Lexivor-Themen' >/dev/null
-xdotool key alt+j
+xdotool key alt+v

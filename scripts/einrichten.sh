@@ -16,6 +16,8 @@ pakete=(
     desktop-file-utils appstream lintian dpkg-dev binutils librsvg2-bin man-db groff-base
     # a virtual screen for the test that counts the round trips to the X server
     xvfb xauth
+    # the text of the topic editor's printout, read back from its PDF
+    poppler-utils
 )
 pakete_installieren "${pakete[@]}"
 

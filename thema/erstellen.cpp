@@ -1,5 +1,6 @@
 #include "erstellen.h"
 
+#include "pruefen.h"
 #include "schreibweise.h"
 
 #include "files/textdatei.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -19,27 +21,33 @@ namespace {
 using Art = Befund::Art;
 using Anlass = Befund::Anlass;
 
-QString inAnfuehrung(const QString& text)
-{
-    return u'„' + text + u'“';
-}
-
-// Why the word cannot go into the topic, or nothing.
-std::optional<std::pair<Anlass, QString>> Ablehnung(const QString& wort, qint64 zeile)
+// Why the word cannot go into the topic, or nothing. The finding quotes the line as it was
+// written, which the teacher finds in the list.
+std::optional<std::pair<Anlass, QString>> Ablehnung(const QString& wort, const QString& geschrieben,
+                                                    qint64 zeile)
 {
     const QString fremd = FremdeZeichen(wort);
     if (!fremd.isEmpty())
         return std::pair{Anlass::Zeichen,
                          QStringLiteral("%1 enthält %2; dafür hat das Spiel keinen Knopf.")
-                             .arg(inAnfuehrung(wort), fremd)};
+                             .arg(InAnfuehrung(geschrieben), fremd)};
     if (TrennerFalsch(wort))
         return std::pair{Anlass::Trenner,
                          QStringLiteral("%1 hat einen Bindestrich am Anfang, am Ende oder neben "
-                                        "einem anderen Trennzeichen.")
-                             .arg(inAnfuehrung(wort))};
+                                        "einem Leerzeichen oder Bindestrich.")
+                             .arg(InAnfuehrung(geschrieben))};
     if (const auto problem = Wortfehler(wort, zeile))
         return std::pair{Anlass::Wort, *problem};
     return std::nullopt;
+}
+
+// The marker of a numbered or bulleted list before the word ("1.", "2)", "•", "-", "–", "*"
+// and a blank), as lists copied from a document bring them; empty when there is none.
+QString Aufzaehlungszeichen(const QString& zeile)
+{
+    static const QRegularExpression zeichen(QStringLiteral("^(\\d{1,3}[.)]|[•\\-–*·]) (?=\\S)"));
+    const auto treffer = zeichen.match(zeile);
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
 }
 
 } // namespace
@@ -92,11 +100,18 @@ Wortliste WoerterUebernehmen(const QStringList& zeilen, bool streng)
     QHash<QString, qint64> gesehen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const qint64 nummer = i + 1;
-        const QString text = zeilen[i].simplified();
+        QString text = zeilen[i].simplified();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
+        if (const QString zeichen = Aufzaehlungszeichen(text); !zeichen.isEmpty()) {
+            text = text.mid(zeichen.size() + 1);
+            liste.befunde.append({Art::Hinweis, Anlass::Aufzaehlung, nummer,
+                                  QStringLiteral("Das Aufzählungszeichen %1 vor %2 gehört nicht "
+                                                 "zum Wort; es wird weggelassen.")
+                                      .arg(InAnfuehrung(zeichen), InAnfuehrung(text))});
+        }
         const QString wort = Spielschreibweise(text);
-        if (const auto ablehnung = Ablehnung(wort, nummer)) {
+        if (const auto ablehnung = Ablehnung(wort, text, nummer)) {
             liste.befunde.append(
                 {streng ? Art::Fehler : Art::Warnung, ablehnung->first, nummer,
                  streng ? ablehnung->second : ablehnung->second + QStringLiteral(" Ausgelassen.")});
@@ -107,12 +122,13 @@ Wortliste WoerterUebernehmen(const QStringList& zeilen, bool streng)
         if (frueher != gesehen.constEnd()) {
             liste.befunde.append({Art::Hinweis, Anlass::Doppelt, nummer,
                                   QStringLiteral("%1 steht schon in Zeile %2; ausgelassen.")
-                                      .arg(inAnfuehrung(wort), QString::number(*frueher))});
+                                      .arg(InAnfuehrung(text), QString::number(*frueher))});
             ++liste.doppelt;
             continue;
         }
         gesehen.insert(wort, nummer);
         liste.woerter.append(wort);
+        liste.geschrieben.append(text);
         liste.herkunft.append(nummer);
     }
     return liste;
@@ -184,11 +200,9 @@ int Erstellen(const QString& liste, const QString& ziel, bool streng, QIODevice&
         if (!info.absoluteDir().exists())
             return scheitern(
                 ziel,
-                QStringLiteral("Der Ordner %1 fehlt.").arg(inAnfuehrung(info.absolutePath())));
-        if (info.fileName().startsWith(u'.'))
-            melden(ziel, {Art::Hinweis, Anlass::Versteckt, 0,
-                          QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des "
-                                         "Spiels zeigt die Datei nicht.")});
+                QStringLiteral("Der Ordner %1 fehlt.").arg(InAnfuehrung(info.absolutePath())));
+        if (const auto versteckt = Versteckhinweis(info.fileName()))
+            melden(ziel, *versteckt);
     }
 
     const Wortliste woerter = ListeLesen(liste, streng);

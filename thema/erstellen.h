@@ -13,6 +13,8 @@
 // A plain word list turned into the words of a topic, in the order of the list.
 struct Wortliste {
     QStringList woerter;
+    // Each word as it was written, without a list marker.
+    QStringList geschrieben;
     // The line of the list each word came from.
     QList<qint64> herkunft;
     // What was left out or could not be read, by line of the list.

@@ -19,11 +19,6 @@ namespace {
 using Art = Befund::Art;
 using Anlass = Befund::Anlass;
 
-QString inAnfuehrung(const QString& text)
-{
-    return u'„' + text + u'“';
-}
-
 // Where ZahlAmZeilenanfang stops reading.
 qsizetype zahlende(QStringView zeile)
 {
@@ -115,10 +110,8 @@ template <typename Quelle> Pruefbericht Pruefung::ausfuehren(Quelle& datei)
         fehler(Anlass::Name, 0, *problem);
         return bericht_;
     }
-    if (name_.startsWith(u'.'))
-        hinweis(Anlass::Versteckt, 0,
-                QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
-                               "zeigt die Datei nicht."));
+    if (const auto versteckt = Versteckhinweis(name_))
+        bericht_.befunde.append(*versteckt);
 
     QString ersteZeile;
     if (!datei.zeileLesen(ersteZeile)) {
@@ -205,7 +198,7 @@ void Pruefung::ersteZeileAnsehen(const QString& zeile, double anzahl, bool gefun
     if (!rest.isEmpty())
         hinweis(Anlass::NachDerZahl, 1,
                 QStringLiteral("Nach der Anzahl steht noch %1; das Spiel liest nur die Zahl.")
-                    .arg(inAnfuehrung(rest)));
+                    .arg(InAnfuehrung(rest)));
 }
 
 void Pruefung::kodierungAnsehen(const QString& zeile, qint64 nummer)
@@ -221,7 +214,7 @@ void Pruefung::kodierungAnsehen(const QString& zeile, qint64 nummer)
             QStringLiteral("Die Datei scheint in UTF-8 gespeichert zu sein. Das Spiel liest "
                            "Windows-1252 und sieht hier %1 statt %2. \"lexivor-thema erstellen\" "
                            "macht aus einer Wortliste in UTF-8 eine Themen-Datei.")
-                .arg(inAnfuehrung(zeile), inAnfuehrung(QString::fromUtf8(bytes))));
+                .arg(InAnfuehrung(zeile), InAnfuehrung(QString::fromUtf8(bytes))));
 }
 
 void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
@@ -230,25 +223,25 @@ void Pruefung::wortAnsehen(const QString& wort, qint64 zeile)
     if (!fremd.isEmpty()) {
         QString text = QStringLiteral("%1 enthält %2; dafür hat das Spiel keinen Knopf, das Wort "
                                       "ist nie ganz zu erraten.")
-                           .arg(inAnfuehrung(wort), fremd);
+                           .arg(InAnfuehrung(wort), fremd);
         const QByteArray bytes = NachWindows1252(wort);
         const QString vorschlag =
             Spielschreibweise(SiehtNachUtf8Aus(bytes) ? QString::fromUtf8(bytes) : wort);
         if (FremdeZeichen(vorschlag).isEmpty() && !TrennerFalsch(vorschlag))
-            text += QStringLiteral(" Besser: %1.").arg(inAnfuehrung(vorschlag));
+            text += QStringLiteral(" Besser: %1.").arg(InAnfuehrung(vorschlag));
         hinweis(Anlass::Zeichen, zeile, text);
     }
     if (TrennerFalsch(wort))
         hinweis(Anlass::Trenner, zeile,
                 QStringLiteral("%1 hat ein Leerzeichen oder einen Bindestrich am Anfang, am Ende "
                                "oder doppelt.")
-                    .arg(inAnfuehrung(wort)));
+                    .arg(InAnfuehrung(wort)));
     const auto frueher = gesehen_.constFind(wort);
     if (frueher != gesehen_.constEnd())
         hinweis(Anlass::Doppelt, zeile,
                 QStringLiteral("%1 steht schon in Zeile %2 und wird darum öfter gezogen als "
                                "die anderen Wörter.")
-                    .arg(inAnfuehrung(wort), QString::number(*frueher)));
+                    .arg(InAnfuehrung(wort), QString::number(*frueher)));
     else
         gesehen_.insert(wort, zeile);
 }
@@ -332,4 +325,13 @@ int Pruefen(const QStringList& dateien, QTextStream& aus)
     }
     aus.flush();
     return alleSpielbar ? 0 : 1;
+}
+
+std::optional<Befund> Versteckhinweis(const QString& name)
+{
+    if (!VerstecktesThema(name))
+        return std::nullopt;
+    return Befund{Befund::Art::Hinweis, Befund::Anlass::Versteckt, 0,
+                  QStringLiteral("Der Name beginnt mit einem Punkt: Die Themenwahl des Spiels "
+                                 "zeigt die Datei nicht.")};
 }

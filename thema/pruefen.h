@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 struct Pruefbericht {
     QList<Befund> befunde;
     // The number of words the draw can give, when the file can be played.
@@ -15,6 +17,9 @@ struct Pruefbericht {
     bool spielbar() const;
     qsizetype anzahl(Befund::Art art) const;
 };
+
+// The note on a topic file the chooser will not show, or nothing.
+std::optional<Befund> Versteckhinweis(const QString& name);
 
 // Reads a topic file as the game does at each word, and tells what keeps any draw from
 // playing it (errors), and what a player making the list should know (notes). The topic

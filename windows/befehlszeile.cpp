@@ -2,23 +2,13 @@
 
 #include "oberflaeche.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
-
-void Einrichten(QCommandLineParser& befehlszeile)
-{
-    befehlszeile.setApplicationDescription(
-        QStringLiteral("Lexivor – ein Wortratespiel: zehn Wörter eines Themas, Buchstabe um "
-                       "Buchstabe erraten.\nOhne Optionen startet das Spiel."));
-    befehlszeile.addHelpOption();
-    befehlszeile.addVersionOption();
-}
-
-} // namespace
 
 bool NurAufDemTerminal(int argc, char* argv[])
 {
@@ -29,29 +19,50 @@ bool NurAufDemTerminal(int argc, char* argv[])
     return false;
 }
 
-int AufDemTerminalAntworten(int argc, char* argv[])
+void Benennen(const Programmangaben& programm)
 {
-    QCoreApplication anwendung(argc, argv);
     AnwendungBenennen();
-    DeutschEinrichten(anwendung);
-    QCommandLineParser befehlszeile;
-    Einrichten(befehlszeile);
-    // shows the help or the version and ends the program
-    befehlszeile.process(anwendung);
-    return 0;
+    if (programm.name.isEmpty())
+        return;
+    QCoreApplication::setApplicationName(programm.name);
+    QGuiApplication::setDesktopFileName(programm.desktopname);
 }
 
-void BefehlszeilePruefen(const QCoreApplication& anwendung)
+// The arguments the window system left over; --help and --version end the program here.
+QStringList Uebrige(const QCoreApplication& anwendung, const Programmangaben& programm)
 {
     QCommandLineParser befehlszeile;
-    Einrichten(befehlszeile);
+    befehlszeile.setApplicationDescription(programm.beschreibung);
+    befehlszeile.addHelpOption();
+    befehlszeile.addVersionOption();
     befehlszeile.process(anwendung);
-    if (!befehlszeile.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Das Spiel nimmt keine Argumente an: %1\n"
-                                               "Mehr mit: %2 --help")
-                                    .arg(befehlszeile.positionalArguments().join(u' '),
-                                         QCoreApplication::arguments().constFirst())));
-        std::exit(2);
+    return befehlszeile.positionalArguments();
+}
+
+} // namespace
+
+int Starten(int argc, char* argv[], const Programmangaben& programm,
+            const std::function<int()>& fenster)
+{
+    if (NurAufDemTerminal(argc, argv)) {
+        QCoreApplication anwendung(argc, argv);
+        DeutschEinrichten(anwendung);
+        Benennen(programm);
+        Uebrige(anwendung, programm);
+        return 0;
     }
+
+    QApplication anwendung(argc, argv);
+    OberflaecheEinrichten(anwendung);
+    Benennen(programm);
+    const QStringList uebrig = Uebrige(anwendung, programm);
+    if (!uebrig.isEmpty()) {
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QStringLiteral("%1 nimmt keine Argumente an: %2\nMehr mit: %3 --help")
+                           .arg(programm.wer, uebrig.join(u' '),
+                                QCoreApplication::arguments().constFirst())));
+        return 2;
+    }
+    return fenster();
 }

@@ -1,14 +1,26 @@
 #pragma once
 
-class QCoreApplication;
+#include <QString>
 
-// The game takes no arguments but --help and --version, which answer on the terminal and
-// open no window, so they work without a display too.
+#include <functional>
 
-// Whether the arguments ask only for a text on the terminal.
-bool NurAufDemTerminal(int argc, char* argv[]);
-// Prints it and returns the exit status.
-int AufDemTerminalAntworten(int argc, char* argv[]);
-// After the window system has taken its own arguments: anything left ends the program
-// with a German message on the terminal.
-void BefehlszeilePruefen(const QCoreApplication& anwendung);
+class QApplication;
+
+// What the terminal learns of one of the two programs. Both take no arguments but --help
+// and --version, which answer on the terminal and open no window, so they work without a
+// display too.
+struct Programmangaben {
+    // The name for the desktop and the terminal; empty for the game's own.
+    QString name;
+    // The desktop entry's name, which Wayland matches the windows to; with `name`.
+    QString desktopname;
+    QString beschreibung;
+    // How a message on the terminal names the program: "Das Spiel".
+    QString wer;
+};
+
+// The start both programs share: answers --help and --version, sets up the windows' look,
+// refuses any other argument with a German message on the terminal, then runs `fenster`
+// and returns its exit status.
+int Starten(int argc, char* argv[], const Programmangaben& programm,
+            const std::function<int()>& fenster);

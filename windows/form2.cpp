@@ -9,7 +9,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 
+#include <utility>
+
 Form2::Form2(Dienste& dienste)
+    : themenordner_(Themenverzeichnis(dienste.programmverzeichnis))
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +48,6 @@ Form2::Form2(Dienste& dienste)
     File1->setAccessibleName(thema->text());
     // Every entry is one line of the same font: the list need not measure each one.
     File1->setUniformItemSizes(true);
-    File1->addItems(Dateiliste(Themenverzeichnis(dienste.programmverzeichnis)));
     connect(File1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* eintrag) { emit themaGewaehlt(eintrag->text()); });
     setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
@@ -55,6 +57,28 @@ QString Form2::gewaehlteDatei() const
 {
     const QListWidgetItem* eintrag = File1->currentItem();
     return eintrag ? eintrag->text() : QString();
+}
+
+void Form2::showEvent(QShowEvent* ereignis)
+{
+    themenAuffrischen();
+    QMainWindow::showEvent(ereignis);
+}
+
+void Form2::themenAuffrischen()
+{
+    QStringList namen = Dateiliste(themenordner_);
+    if (namen == gelistet_)
+        return;
+    const QString gewaehlt = gewaehlteDatei();
+    File1->clear();
+    File1->addItems(namen);
+    gelistet_ = std::move(namen);
+    if (gewaehlt.isEmpty())
+        return;
+    const auto treffer = File1->findItems(gewaehlt, Qt::MatchExactly);
+    if (!treffer.isEmpty())
+        File1->setCurrentItem(treffer.front());
 }
 
 void Form2::closeEvent(QCloseEvent* ereignis)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 struct Dienste;
 class QListWidget;
 
 // The topic chooser. It stays loaded, hidden, while a game runs and keeps the chosen file
-// selected: the game reads the topic from it at every word.
+// selected: the game reads the topic from it at every word. Each time it is shown it lists
+// the topic folder afresh, so a topic saved in the editor meanwhile is there; the chosen
+// file stays chosen while it exists.
 class Form2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,5 +25,12 @@ signals:
     void geschlossen();
 
 protected:
+    void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void themenAuffrischen();
+
+    QString themenordner_;
+    QStringList gelistet_;
 };

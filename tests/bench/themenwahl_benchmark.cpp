@@ -2,6 +2,10 @@
 // laid out and drawn. Floor: the folder read and its names sorted once without regard to
 // case, which any chooser must do. Beside it, the way the chooser was first built (QDir's
 // sorted list, list entries of measured size), for comparison.
+//
+// The chooser lists its folder at every showing, and a player meets its first opening in a
+// fresh process, where fonts and styles are still cold: the first opening of a fresh process
+// at 10,006 topics (the shipped six and 10,000 more), against the same at the shipped six.
 
 #include "files/dienste.h"
 #include "form2.h"
@@ -12,8 +16,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
 
 #include <dirent.h>
 #include <random>
@@ -22,12 +31,22 @@ namespace {
 
 constexpr int AnzahlThemen = 10000;
 
+// A game folder as shipped, with six topics.
+Programmordner MitSechsThemen()
+{
+    Programmordner o;
+    o.kopieren(QStringLiteral(LEXIVOR_DATEN));
+    QDir dat(o.pfad("Dat"));
+    for (const QString& name : dat.entryList(QDir::Files, QDir::Name).mid(6))
+        dat.remove(name);
+    return o;
+}
+
 // Names of every length, in both cases, some with umlauts, in no order.
 const Programmordner& Themenordner()
 {
     static Programmordner ordner = [] {
-        Programmordner o;
-        QDir().mkpath(o.pfad("Dat"));
+        Programmordner o = MitSechsThemen();
         std::mt19937 zufall(1);
         const QStringList silben{"ber", "Tie", "län", "der", "Ess",  "mu",   "Sik", "spo", "Rt",
                                  "öl",  "a",   "Zug", "wa",  "sser", "Über", "kü",  "che", "x"};
@@ -55,7 +74,7 @@ void Themenwahl(benchmark::State& state)
         Form2 wahl(dienste);
         wahl.show();
         QCoreApplication::processEvents();
-        if (wahl.File1->count() != AnzahlThemen)
+        if (wahl.File1->count() < AnzahlThemen)
             state.SkipWithError("nicht alle Themen gelistet");
     }
 }
@@ -93,6 +112,59 @@ void Vorher(benchmark::State& state)
     }
 }
 
+const Programmordner& Ausgeliefert()
+{
+    static Programmordner ordner = MitSechsThemen();
+    return ordner;
+}
+
+// In the child: the chooser's first opening on the game folder, in nanoseconds on stdout.
+int ErsteOeffnungImKind(int argc, char** argv)
+{
+    QApplication anwendung(argc, argv);
+    OberflaecheEinrichten(anwendung);
+    SkriptMeldung meldung;
+    SkriptEingabe eingabe;
+    StellUhr uhr;
+    FesterZufall zufall;
+    Dienste dienste{meldung, eingabe, uhr, zufall, QString::fromLocal8Bit(argv[2])};
+    QElapsedTimer uhrzeit;
+    uhrzeit.start();
+    Form2 wahl(dienste);
+    wahl.show();
+    QCoreApplication::processEvents();
+    const qint64 dauer = uhrzeit.nsecsElapsed();
+    std::printf("%lld %d\n", static_cast<long long>(dauer), wahl.File1->count());
+    return 0;
+}
+
+void ErsteOeffnung(benchmark::State& state, const Programmordner& ordner)
+{
+    for (auto _ : state) {
+        QProcess kind;
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--erste-oeffnung"), ordner.pfad()});
+        if (!kind.waitForFinished(60000)) {
+            state.SkipWithError("das Kind endete nicht");
+            return;
+        }
+        const QList<QByteArray> antwort = kind.readAllStandardOutput().trimmed().split(' ');
+        if (antwort.size() != 2 || antwort[1].toInt() < 6) {
+            state.SkipWithError("das Kind listete nichts");
+            return;
+        }
+        state.SetIterationTime(antwort[0].toDouble() / 1e9);
+    }
+}
+
+BENCHMARK_CAPTURE(ErsteOeffnung, gross, Themenordner())
+    ->Name("ErsteOeffnung/10006")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ErsteOeffnung, klein, Ausgeliefert())
+    ->Name("ErsteOeffnung/6")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Themenwahl)->Name("Themenwahl/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(Boden)->Name("Boden/10000")->Unit(benchmark::kMillisecond);
 BENCHMARK(Vorher)->Name("Vorher/10000")->Unit(benchmark::kMillisecond);
@@ -103,9 +175,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--erste-oeffnung") == 0)
+        return ErsteOeffnungImKind(argc, argv);
     QApplication anwendung(argc, argv);
     OberflaecheEinrichten(anwendung);
     Themenordner();
-    return Benchmarks(
-        argc, argv, {{"Themenwahl/10000", "Boden/10000", {}}, {"Vorher/10000", "Boden/10000", {}}});
+    Ausgeliefert();
+    return Benchmarks(argc, argv,
+                      {{"Themenwahl/10000", "Boden/10000", {}},
+                       {"Vorher/10000", "Boden/10000", {}},
+                       {"ErsteOeffnung/10006/manual_time", "ErsteOeffnung/6/manual_time", {}}});
 }

@@ -35,9 +35,9 @@ QStringList MeldungenDerProbe(const QString& liste)
 {
     return {
         liste + QString::fromUtf8(":7: Hinweis: „hund“ steht schon in Zeile 6; ausgelassen."),
-        liste + QString::fromUtf8(":8: Warnung: „3d-drucker“ enthält „3“; dafür hat das Spiel "
+        liste + QString::fromUtf8(":8: Warnung: „3D-Drucker“ enthält „3“; dafür hat das Spiel "
                                   "keinen Knopf. Ausgelassen."),
-        liste + QString::fromUtf8(":18: Warnung: „rock 'n' roll“ enthält „'“; dafür hat das "
+        liste + QString::fromUtf8(":18: Warnung: „Rock 'n' Roll“ enthält „'“; dafür hat das "
                                   "Spiel keinen Knopf. Ausgelassen."),
     };
 }

@@ -3,27 +3,60 @@
 #include "programmordner.h"
 #include "skriptdienste.h"
 #include "themeneditor.h"
+#include "wortfeld.h"
 
 #include <QListWidget>
 
 #include <deque>
+#include <functional>
 
 #include <gtest/gtest.h>
 
-class SkriptListenwahl : public Listenwahl {
+// The editor's dialogs answered from a script; every question is kept.
+class SkriptDialoge : public Editordialoge {
 public:
-    QString waehlen() override
+    QString importWaehlen() override { return naechste(antworten); }
+    QString exportWaehlen(const QString& vorschlag) override
     {
-        ++aufrufe;
-        if (antworten.empty())
-            return {};
-        const QString datei = antworten.front();
-        antworten.pop_front();
-        return datei;
+        vorschlaege.append(vorschlag);
+        return naechste(exportziele);
+    }
+    bool druckerWaehlen(QPrinter& drucker) override
+    {
+        if (!druckbereit)
+            return false;
+        druckbereit(drucker);
+        return true;
+    }
+    Entscheidung aenderungenFragen(const QString& frage) override
+    {
+        fragen.append(frage);
+        EXPECT_FALSE(entscheidungen.empty()) << frage.toStdString();
+        if (entscheidungen.empty())
+            return Entscheidung::Abbrechen;
+        const Entscheidung e = entscheidungen.front();
+        entscheidungen.pop_front();
+        return e;
     }
 
+    // Files to import, and to export to; cancelled when they are used up.
     std::deque<QString> antworten;
-    int aufrufe = 0;
+    std::deque<QString> exportziele;
+    QStringList vorschlaege;
+    // Sets up the printer in place of the print dialog; cancelled when unset.
+    std::function<void(QPrinter&)> druckbereit;
+    std::deque<Entscheidung> entscheidungen;
+    QStringList fragen;
+
+private:
+    static QString naechste(std::deque<QString>& liste)
+    {
+        if (liste.empty())
+            return {};
+        const QString datei = liste.front();
+        liste.pop_front();
+        return datei;
+    }
 };
 
 // The editor on a game folder of its own holding the shipped data, with scripted boxes.
@@ -48,5 +81,5 @@ protected:
 
     Programmordner ordner;
     SkriptMeldung meldung;
-    SkriptListenwahl wahl;
+    SkriptDialoge wahl;
 };

@@ -94,9 +94,36 @@ TEST_F(Uebereinstimmung, EditorUndWerkzeugSagenDasSelbe)
             }
         }
 
+        // The editor speaks to a teacher, who has written no file: two sentences of the tool
+        // read differently there.
+        for (QString& befund : werkzeug) {
+            befund.replace(QStringLiteral("Die Liste enthält kein Wort, das das Spiel spielen "
+                                          "kann; nichts geschrieben."),
+                           QStringLiteral("Die Liste enthält noch kein Wort, das das Spiel "
+                                          "spielen kann."));
+            befund.replace(QStringLiteral("Der Name \"default\" gehört der Vorlage der "
+                                          "Highscorelisten. Bitte geben Sie der Datei einen "
+                                          "anderen Namen."),
+                           QStringLiteral("Der Name „default“ gehört der Vorlage der "
+                                          "Highscorelisten. Bitte wählen Sie einen anderen "
+                                          "Namen für das Thema."));
+        }
+
+        // Before the first word the editor shows nothing red.
+        if (QString::fromUtf8(fall.liste).trimmed().isEmpty())
+            werkzeug.removeIf([](const QString& b) { return b.section(u'|', 1, 1) == u"0"; });
+
         editor.themenname->setText(name);
         editor.woerter->setPlainText(QString::fromUtf8(fall.liste));
-        QStringList imEditor = befundliste(editor);
+        // Hints on typing are the editor's own; the tool makes a file of what it is given.
+        QStringList imEditor;
+        for (int i = 0; i < editor.befunde->count(); ++i) {
+            const auto anlass =
+                Befund::Anlass(editor.befunde->item(i)->data(Themeneditor::AnlassRolle).toInt());
+            if (anlass != Befund::Anlass::Wortgruppe && anlass != Befund::Anlass::WenigeWoerter &&
+                anlass != Befund::Anlass::Fremdname)
+                imEditor.append(befundliste(editor)[i]);
+        }
         werkzeug.sort();
         imEditor.sort();
         EXPECT_EQ(imEditor, werkzeug) << fall.name;

@@ -7,7 +7,9 @@
 //   beenden  - ends the program as soon as its first window has been drawn;
 //   themen   - in the topic editor: a new topic named LEXIVOR_TREIBER_THEMA with the words
 //              of LEXIVOR_TREIBER_WOERTER (separated by commas) typed in, Ctrl+S, then the
-//              window closed once the topic is in its list.
+//              window closed once the topic is in its list; with LEXIVOR_TREIBER_UMBENENNEN
+//              set, the topic is then opened again from the list (its words written to the
+//              log as "GEOEFFNET: a|b|c"), renamed to that name and saved before closing.
 // The name typed is LEXIVOR_TREIBER_NAME (default "Tester"). Every message box is written to
 // LEXIVOR_TREIBER_PROTOKOLL with its kind and answered with OK; LEXIVOR_TREIBER_FRIST seconds
 // (default 60) end a run that hangs.
@@ -236,11 +238,40 @@ private:
             return;
         }
         auto* liste = Element<QListWidget>(editor, QStringLiteral("themenliste"));
-        if (!liste->findItems(thema_, Qt::MatchExactly).isEmpty()) {
+        const QString umbenennen = qEnvironmentVariable("LEXIVOR_TREIBER_UMBENENNEN");
+        const auto gelistet = [liste](const QString& name) {
+            return !liste->findItems(name, Qt::MatchExactly).isEmpty();
+        };
+        if (!wiedergeoeffnet_ && gelistet(thema_)) {
             schreiben(QStringLiteral("GESPEICHERT: ") + thema_);
-            takt_.stop();
-            ausloesen(editor, [editor] { editor->close(); });
+            if (umbenennen.isEmpty()) {
+                beenden(editor);
+                return;
+            }
+            wiedergeoeffnet_ = true;
+            QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+            QListWidgetItem* eintrag = liste->findItems(thema_, Qt::MatchExactly).front();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(eintrag).center());
+            auto* woerter = Element<QPlainTextEdit>(editor, QStringLiteral("woerter"));
+            schreiben(QStringLiteral("GEOEFFNET: ") + woerter->toPlainText().replace(u'\n', u'|'));
+            auto* name = Element<QLineEdit>(editor, QStringLiteral("themenname"));
+            name->setFocus();
+            name->selectAll();
+            Tippen(name, umbenennen);
+            ausloesen(name, [name] { QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier); });
+            return;
         }
+        if (wiedergeoeffnet_ && gelistet(umbenennen) && !gelistet(thema_)) {
+            schreiben(QStringLiteral("UMBENANNT: ") + umbenennen);
+            beenden(editor);
+        }
+    }
+
+    void beenden(QWidget* editor)
+    {
+        takt_.stop();
+        ausloesen(editor, [editor] { editor->close(); });
     }
 
     // One step of a game: the next button that is there to be pressed.
@@ -280,6 +311,7 @@ private:
     bool einstellungen_ = false;
     bool wartend_ = false;
     bool gespeichert_ = false;
+    bool wiedergeoeffnet_ = false;
     QPointer<QWidget> beantwortet_;
 };
 

@@ -254,6 +254,33 @@ TEST_F(Hauptfenster, GeschlosseneWahlLaedtBeimNaechstenMalNeu)
     EXPECT_FALSE(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).isEmpty());
 }
 
+// A topic saved while the game runs is in the chooser at its next showing; the topic played
+// stays chosen, and a chosen topic deleted meanwhile leaves nothing chosen.
+TEST_F(Hauptfenster, WahlListetBeimZeigenNeu)
+{
+    neuesSpiel("Anna", "Tiere");
+    meldung.antworten = {Antwort::Ja};
+    programm.frm_game()->close();
+    Form2* vorher = programm.form2();
+
+    ordner.thema("Autos", {"bus"});
+    eingabe.antworten = {"Anna"};
+    menue("Neu");
+    EXPECT_EQ(programm.form2(), vorher);
+    EXPECT_EQ(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(programm.form2()->gewaehlteDatei(), "Tiere");
+    EXPECT_EQ(programm.gewaehltesThema(), "Tiere");
+
+    doppelklick(programm.form2()->File1, "Autos");
+    meldung.antworten = {Antwort::Ja};
+    programm.frm_game()->close();
+    QFile::remove(ordner.pfad("Dat/Autos"));
+    eingabe.antworten = {"Anna"};
+    menue("Neu");
+    EXPECT_TRUE(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(programm.form2()->gewaehlteDatei(), "");
+}
+
 TEST_F(Hauptfenster, StrgEImMenueDerWahlFuehrtZurueck)
 {
     eingabe.antworten = {"Anna"};
