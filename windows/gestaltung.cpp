@@ -14,9 +14,10 @@ namespace {
 double gewaehlt = 1;
 double massstab = 1;
 
-// What the window system adds around a window: its title bar and borders.
-constexpr int RahmenBreite = 16;
-constexpr int RahmenHoehe = 40;
+// Room for what the window system adds around a window, its title bar and borders: a window
+// is centred before they are known, so they count twice on each side.
+constexpr int RahmenBreite = 40;
+constexpr int RahmenHoehe = 64;
 
 } // namespace
 

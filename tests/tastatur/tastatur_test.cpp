@@ -53,11 +53,14 @@ protected:
         eingabe.antworten.push_back("Anna");
         menue("Neu");
         Form2* wahl = programm.form2();
+        fenster(wahl);
         EXPECT_EQ(QApplication::focusWidget(), wahl->File1);
         for (int i = 0; i < 40 && wahl->gewaehlteDatei() != thema; ++i)
             taste(wahl, Qt::Key_Down);
         EXPECT_EQ(wahl->gewaehlteDatei(), thema);
         taste(wahl, Qt::Key_Return);
+        if (programm.frm_game())
+            fenster(programm.frm_game());
         return programm.frm_game();
     }
 };
@@ -162,6 +165,7 @@ TEST_F(Tastatur, BetrachterFolgtDenPfeiltasten)
     ordner.zeilen("high/Tiere", {"850*Anna    ", "700*Bo      ", "-40*Carla   "});
     menue("Highscores");
     Highscore* h = programm.highscore();
+    fenster(h);
     ASSERT_EQ(QApplication::focusWidget(), h->lbl_zurück);
     taste(h, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), h->File1);
@@ -196,9 +200,12 @@ TEST_F(Tastatur, GroesseDerFenster)
     ASSERT_TRUE(f);
     QTest::qWait(300);
     const QRect platz = f->screen()->availableGeometry();
-    EXPECT_EQ(platz.size(), QSize(1280, 1024));
+    EXPECT_EQ(f->screen()->geometry().size(), QSize(1280, 1024));
     EXPECT_GT(f->width(), 661 * 1.8);
-    EXPECT_TRUE(platz.contains(f->frameGeometry())) << f->frameGeometry().width();
+    EXPECT_TRUE(platz.contains(f->frameGeometry()))
+        << "Fenster " << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+        << f->frameGeometry().width() << "x" << f->frameGeometry().height() << " in "
+        << platz.width() << "x" << platz.height();
     programm.spielstand.SpielBeendet = 1;
     f->close();
 }
@@ -213,6 +220,8 @@ TEST_F(Tastatur, BuchstabenTastenUndZugriffstasten)
     f->setzeTastatur(true);
     zufall.r = 0;
     taste(f, Qt::Key_S, Qt::AltModifier);
+    // a button's access key clicks it a moment later, as a click shows
+    QTest::qWait(300);
     EXPECT_FALSE(knopf("cmd_Start")->isVisible());
     EXPECT_EQ(programm.spielstand.SuchWort, "*********");
     taste(f, Qt::Key_O);
@@ -229,7 +238,7 @@ TEST_F(Tastatur, FokusrahmenZweiPixelBreit)
     const auto breite = [&](QWidget* w, QPoint ab) {
         const QImage bild = w->grab().toImage();
         int n = 0;
-        while (ab.y() + n < bild.height() && bild.pixelColor(ab.x(), ab.y() + n) == fokus)
+        while (ab.y() + n < bild.height() && bild.pixel(ab.x(), ab.y() + n) == fokus.rgb())
             ++n;
         return n;
     };
