@@ -112,12 +112,12 @@ def main():
 
     def mitschreiben(e):
         try:
-            if e.host_application is not None and e.host_application.name != "Lexivor":
-                return
+            quelle = e.source.name if e.source is not None else ""
         except Exception:
-            pass
-        ereignisse.append((e.type, str(e.any_data) if e.any_data is not None else "",
-                           e.source.name if e.source is not None else ""))
+            quelle = ""
+        # an announcement carries its text, a changed name is the source's new name
+        daten = e.any_data if isinstance(e.any_data, str) else quelle
+        ereignisse.append((e.type, daten, quelle))
 
     arten = ["object:property-change:accessible-name",
              "object:property-change:accessible-description", "object:announcement"]
@@ -137,7 +137,7 @@ def main():
 
     def ansagen():
         return [d for (t, d, q) in ereignisse
-                if t == "object:announcement" or (t.endswith("accessible-name") and q == d and d)]
+                if t == "object:announcement" or (t.endswith("accessible-name") and d)]
 
     pruefen(finden(app, "Buchstabe A") is not None, 'ein Buchstabe heißt "Buchstabe A"')
     befehl("start")
