@@ -281,6 +281,17 @@ TEST_F(Zugang, VorleserLiestHighscoresAlsZeilen)
               "Platz 1: 850 Punkte, Anna. Platz 2: 700 Punkte, Bo. Platz 3: -40 Punkte, Carla");
 }
 
+// A double-click is one activation: one game window, not one for the click and one for Qt's
+// activation.
+TEST_F(Zugang, DoppelklickOeffnetEinSpiel)
+{
+    spielen();
+    int spiele = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        spiele += qobject_cast<FrmGame*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(spiele, 1);
+}
+
 TEST_F(Zugang, WahlSagtWieGewaehltWird)
 {
     eingabe.antworten = {"Anna"};
