@@ -67,7 +67,7 @@ QString Spiel::neueswort(int AnzahlRunden)
     zeigeFalscheBuchstaben(0);
     s.AnzahlFehlLetters = 0;
     s.Zeitlimit = Wortzeit;
-    // More time asked for counts down like the designed time: the first tick shows one
+    // More time asked for counts down like the usual 121 seconds: the first tick shows one
     // second less than asked for, 241 for 242 seconds.
     if (float(optionen.Zeitvorgabe) > Wortzeit)
         s.Zeitlimit = float(optionen.Zeitvorgabe) + (Wortzeit - 120);

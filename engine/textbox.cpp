@@ -16,7 +16,7 @@ void Spiel::textbox(QString boxtext)
 
 void Spiel::punkte(int AnzahlFehlLetters)
 {
-    // More time than designed counts as if the word had had the designed time.
+    // More time than 121 seconds counts as if the word had had 121 seconds.
     if (s.Zeitlimit > Wortzeit)
         s.Restzeit -= s.Zeitlimit - Wortzeit;
     s.Restzeit = s.Restzeit * 5;

@@ -6,10 +6,10 @@
 // larger windows. Kept per account in the configuration folder the desktop names, never in
 // the game folder: in a shared folder each player keeps their own.
 struct Barrierefreiheit {
-    // Seconds per word: 121 as designed, 242, or 0 for no limit.
+    // Seconds per word: 121 by default, 242, or 0 for no limit.
     int zeitlimit = 121;
     bool tastatur = false;
-    // Percent of the designed size: 100, 150 or 200.
+    // Percent of the size the windows are laid out in: 100, 150 or 200.
     int groesse = 100;
 
     friend bool operator==(const Barrierefreiheit&, const Barrierefreiheit&) = default;

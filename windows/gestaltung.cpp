@@ -23,7 +23,7 @@ constexpr int RahmenHoehe = 64;
 
 int Pixel(int twips)
 {
-    // at the designed size the same as (twips + 7) / 15
+    // at 100 % the same as (twips + 7) / 15
     return int(std::floor((twips * massstab + 7.5) / 15));
 }
 
@@ -57,8 +57,7 @@ double FensterMassstab(QWidget* fenster, int breiteTwips, int hoeheTwips)
             bildschirm->availableGeometry().size() - QSize(RahmenBreite, RahmenHoehe);
         const double breite = breiteTwips / 15.0;
         const double hoehe = hoeheTwips / 15.0;
-        // A desktop that scales everything itself may leave too little room even for the
-        // designed size.
+        // A desktop that scales everything itself may leave too little room even for 100 %.
         massstab = std::min({massstab, platz.width() / breite, platz.height() / hoehe});
     }
     return massstab;

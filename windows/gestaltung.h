@@ -11,16 +11,16 @@ class QWidget;
 int Pixel(int twips);
 QRect Twips(int links, int oben, int breite, int hoehe);
 
-// The size the player chose for the windows, as a factor of the design: 1, 1.5 or 2. Windows
+// The size the player chose for the windows, as a factor: 1, 1.5 or 2. Windows
 // made afterwards are laid out, and their fonts sized, with it.
 void GroesseWaehlen(double faktor);
 double GewaehlteGroesse();
-// Called by a window before it lays itself out, with its designed client size: the chosen
+// Called by a window before it lays itself out, with its client size in twips: the chosen
 // factor, made smaller where the window would not fit the screen's available area. Pixel and
 // Schrift use it until the next window is laid out.
 double FensterMassstab(QWidget* fenster, int breiteTwips, int hoeheTwips);
 // The font of controls without one of their own, in the window's factor, for a window that
-// was made smaller than the chosen size. Nothing changes at the designed size.
+// was made smaller than the chosen size. Nothing changes at 100 %.
 void FensterSchrift(QWidget* fenster);
 QFont Standardschrift();
 

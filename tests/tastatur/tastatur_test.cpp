@@ -182,7 +182,7 @@ TEST_F(Tastatur, BetrachterFolgtDenPfeiltasten)
     EXPECT_NE(thema(), "Tiere");
 }
 
-// Larger windows: 1.5 times the design at 150 %, and at 200 % never beyond the screen.
+// Larger windows: 1.5 times the usual size at 150 %, and at 200 % never beyond the screen.
 TEST_F(Tastatur, GroesseDerFenster)
 {
     GroesseWaehlen(1.5);
