@@ -66,7 +66,11 @@ QString Spiel::neueswort(int AnzahlRunden)
                 "Runde: " + Zahltext(AnzahlRunden + 1) + " von " + Zahltext(s.MaxRunden));
     zeigeFalscheBuchstaben(0);
     s.AnzahlFehlLetters = 0;
-    s.Zeitlimit = 121;
+    s.Zeitlimit = Wortzeit;
+    // More time asked for counts down like the usual 121 seconds: the first tick shows one
+    // second less than asked for, 241 for 242 seconds.
+    if (float(optionen.Zeitvorgabe) > Wortzeit)
+        s.Zeitlimit = float(optionen.Zeitvorgabe) + (Wortzeit - 120);
 
     const QString thema = gewaehltesThema();
     if (const auto fehler = Namensfehler(thema))

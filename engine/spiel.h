@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// The seconds a word has unless the player asks for more. The points count the time as if every
+// word had them, so that more time never earns more points for the same pace.
+constexpr float Wortzeit = 121;
+
 // The masked word as the window shows it: every blank doubled.
 QString Anzeigeform(const QString& SuchWort);
 

@@ -54,4 +54,6 @@ struct Spielstand {
 struct Optionsschalter {
     float Grossbuchstaben = 0;
     int ZeigeWort = 0;
+    // Seconds per word a player asked for, 0 for no limit; 121 unless asked.
+    int Zeitvorgabe = 121;
 };

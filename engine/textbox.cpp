@@ -16,6 +16,9 @@ void Spiel::textbox(QString boxtext)
 
 void Spiel::punkte(int AnzahlFehlLetters)
 {
+    // More time than 121 seconds counts as if the word had had 121 seconds.
+    if (s.Zeitlimit > Wortzeit)
+        s.Restzeit -= s.Zeitlimit - Wortzeit;
     s.Restzeit = s.Restzeit * 5;
     const auto L = float(s.OriginalWort.size());
     s.Wortpunkte = int((150 + s.Restzeit) - 4 * L - float(20 * AnzahlFehlLetters + 30));

@@ -23,6 +23,12 @@ void Spiel::tick()
     getickt = true;
     s.Tickzeit = dienste.uhr.sekundenSeitMitternacht();
     s.Restzeit = sekundenUebrig(s.Tickzeit);
+    // Without a limit the seconds still count for the points, but no word is lost by time.
+    if (optionen.Zeitvorgabe == 0) {
+        s.RestzeitText = QStringLiteral("Ohne Zeitlimit");
+        f.setzeText(Element::lbl_restzeit, s.RestzeitText);
+        return;
+    }
     // A late tick can jump over 0; every tick that finds no time left ends the word.
     const bool abgelaufen = s.Restzeit <= 0;
     if (abgelaufen)

@@ -14,8 +14,11 @@ pakete=(
     # pages, icons, Debian package
     wngerman
     desktop-file-utils appstream lintian dpkg-dev binutils librsvg2-bin man-db groff-base
-    # a virtual screen for the test that counts the round trips to the X server
-    xvfb xauth
+    # a virtual screen for the test that counts the round trips to the X server, and with a
+    # window manager for the games played from the keyboard
+    xvfb xauth icewm
+    # the screen reader's view: a session bus, the accessibility bus and a client of it
+    dbus at-spi2-core python3-pyatspi
     # the text of the topic editor's printout, read back from its PDF
     poppler-utils
 )

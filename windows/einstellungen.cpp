@@ -14,6 +14,8 @@ Einstellungen::Einstellungen(Dienste& dienste)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Einstellungen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FensterMassstab(this, 4680, 3195);
+    FensterSchrift(this);
     setFixedSize(Pixel(4680), Pixel(3195));
 
     CheckBox_wortzeigen = new QCheckBox(QStringLiteral("Nicht geratene Wörter zeigen"), this);

@@ -16,6 +16,10 @@ Form1::Form1(Dienste& dienste)
     setWindowTitle(QStringLiteral("Lexivor by Dornquist Software"));
     setWindowIcon(Programmsymbol());
     setWindowFlags(MitSchliessfeld);
+    // A size chosen later reaches the main window at the next start: it keeps the font it was
+    // laid out with.
+    FensterMassstab(this, 8010, 3150);
+    setFont(Standardschrift());
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
     spiel->setObjectName(QStringLiteral("Spiel"));
@@ -29,6 +33,10 @@ Form1::Form1(Dienste& dienste)
     eintrag("Neu", [this] { neu(); });
     trennlinie("Trennlinie");
     eintrag("Optionen", [this] { emit optionenGewaehlt(); });
+    // The one entry with an access key: B is taken by no other.
+    eintrag("Barrierefreiheit", [this] { emit barrierefreiheitGewaehlt(); });
+    spiel->findChild<QAction*>(QStringLiteral("Barrierefreiheit"))
+        ->setText(QStringLiteral("&Barrierefreiheit …"));
     eintrag("Highscores", [this] { emit highscoresGewaehlt(); });
     trennlinie("Trennlinie1");
     eintrag("Ende", [this] { emit endeGewaehlt(); });

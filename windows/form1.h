@@ -21,6 +21,8 @@ signals:
     // "Neu" with a name: the topic chooser is wanted.
     void themenwahlGewuenscht();
     void optionenGewaehlt();
+    // "Barrierefreiheit …": the dialog opens over the main window, which stays.
+    void barrierefreiheitGewaehlt();
     void highscoresGewaehlt();
     // "Ende", or the window closed: the program ends.
     void endeGewaehlt();

@@ -18,6 +18,7 @@ Form2::Form2(Dienste& dienste)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lexivor"));
     setWindowFlags(MitSchliessfeld | Qt::WindowMinimizeButtonHint);
+    FensterMassstab(this, 7485, 5235);
     setFont(ComicSans(9.75, true));
 
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
@@ -48,8 +49,12 @@ Form2::Form2(Dienste& dienste)
     File1->setAccessibleName(thema->text());
     // Every entry is one line of the same font: the list need not measure each one.
     File1->setUniformItemSizes(true);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* eintrag) { emit themaGewaehlt(eintrag->text()); });
+    // Qt activates an entry by a double-click and by Enter; the game's style keeps a single
+    // click from doing so on any desktop.
+    File1->setAccessibleDescription(
+        QStringLiteral("Eingabetaste oder Doppel-Klick wählt das Thema"));
+    connect(File1, &QListWidget::activated, this,
+            [this](const QModelIndex& index) { emit themaGewaehlt(index.data().toString()); });
     setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
 }
 

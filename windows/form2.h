@@ -19,7 +19,7 @@ public:
     QListWidget* File1;
 
 signals:
-    // A double-click on a file: hide the chooser, open the game on it.
+    // A double-click or Enter on a file: hide the chooser, open the game on it.
     void themaGewaehlt(const QString& thema);
     // Closed by the player: the chooser goes, the main window comes back.
     void geschlossen();

@@ -1,6 +1,8 @@
 #include "frm_game.h"
 
+#include "files/formate.h"
 #include "gestaltung.h"
+#include "vorlesen.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@ QFont Comic12()
 FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& dienste,
                  const QString& spielerName, std::function<QString()> gewaehltesThema)
     : spielstand_(spielstand)
+    , optionen_(optionen)
     , Timer1(new QTimer(this))
     , spiel_(spielstand, optionen, *this, dienste, spielerName, std::move(gewaehltesThema))
 {
@@ -27,6 +30,8 @@ FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& die
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("a"));
     setWindowFlags(MitSchliessfeld);
+    FensterMassstab(this, 9915, 6630);
+    FensterSchrift(this);
     setFixedSize(Pixel(9915), Pixel(6630));
 
     neuesLabel(lbl_auswertung, Twips(4305, 120, 1305, 345), Comic12(), true);
@@ -50,9 +55,10 @@ FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& die
         auto* b = new QPushButton(Buchstabentext(i), buchstabenebene_);
         b->setObjectName(Buchstabenname(i));
         b->setFont(ComicSans(12, true));
+        b->setAccessibleName(QStringLiteral("Buchstabe ") + Buchstabentext(i).toUpper());
         b->setGeometry(i < 15 ? Twips(1410 + 480 * i, 4200, 375, 375)
                               : Twips(2400 + 480 * (i - 15), 4680, 375, 375));
-        connect(b, &QPushButton::clicked, this, [this, i] { spiel_.buchstabenKlick(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { buchstabeRaten(i); });
         cmd_a_.at(std::size_t(i)) = b;
         flaeche += b->geometry();
     }
@@ -66,6 +72,12 @@ FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& die
     restzeit->setFont(ComicSans(9.75));
     elemente_.at(std::size_t(lbl_restzeit)) = restzeit;
     neuesLabel(lbl_anzahl, Twips(7440, 6255, 1395, 270), ComicSans(9.75));
+
+    // The word is read by its name and spelled in its description; the countdown is read when
+    // asked, its seconds are told only at 60, 30 and 10.
+    element(lbl_suchwort)->setAccessibleName(QStringLiteral("Suchwort"));
+    LeiseBeschriften(restzeit);
+    ansage_ = new Ansage(this);
 
     QList<QWidget*> reihenfolge(cmd_a_.begin(), cmd_a_.begin() + 7);
     reihenfolge.append(element(cmd_Start));
@@ -82,10 +94,52 @@ FrmGame::FrmGame(Spielstand& spielstand, Optionsschalter& optionen, Dienste& die
     // A coarse timer may fire up to 5 % early, and a first tick before the whole second
     // would show 120 seconds left instead of 119.
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { spiel_.tick(); });
-    connect(knopf(cmd_Start), &QPushButton::clicked, this, [this] { spiel_.startKlick(); });
-    connect(knopf(cmd_ende), &QPushButton::clicked, this, [this] { spiel_.auswertungKlick(); });
-    connect(knopf(cmd_HighScore), &QPushButton::clicked, this, [this] { spiel_.highscoreKlick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        const float vorher = letzteRestzeit_;
+        spiel_.tick();
+        letzteRestzeit_ = spielstand_.Restzeit;
+        // a word lost by time leaves nothing to press among the letters
+        if (!Timer1->isActive()) {
+            fokusWeitergeben();
+            wortendeAnsagen();
+            return;
+        }
+        if (optionen_.Zeitvorgabe == 0)
+            return;
+        // a late tick passing two marks tells the lower one only
+        for (const int grenze : {10, 30, 60}) {
+            if (vorher > float(grenze) && letzteRestzeit_ <= float(grenze)) {
+                ansage_->sagen(QStringLiteral("Noch %1 Sekunden").arg(grenze));
+                break;
+            }
+        }
+    });
+    // A key, a click or a screen reader's action on a hidden button does nothing: a hidden
+    // button may still hold the focus or be reached through the accessibility tree.
+    const auto beiKlick = [this](Element e, auto handler) {
+        QPushButton* b = knopf(e);
+        connect(b, &QPushButton::clicked, this, [this, b, handler] {
+            if (!b->isVisibleTo(this))
+                return;
+            (spiel_.*handler)();
+            fokusWeitergeben();
+        });
+    };
+    connect(knopf(cmd_Start), &QPushButton::clicked, this, [this] {
+        if (!knopf(Element::cmd_Start)->isVisibleTo(this))
+            return;
+        spiel_.startKlick();
+        fokusWeitergeben();
+        // a topic that cannot be played leaves the window as it was
+        if (!Timer1->isActive())
+            return;
+        falsche_.clear();
+        element(lbl_buchstaben)->setAccessibleDescription({});
+        letzteRestzeit_ = spielstand_.Zeitlimit;
+        ansage_->sagen(QStringLiteral("Neues Wort: ") + Buchstabiert(spielstand_.SuchWort));
+    });
+    beiKlick(cmd_ende, &Spiel::auswertungKlick);
+    beiKlick(cmd_HighScore, &Spiel::highscoreKlick);
 
     // The reveal key works whichever control has the focus.
     installEventFilter(this);
@@ -128,12 +182,72 @@ QPushButton* FrmGame::neuerKnopf(Element element, QRect platz)
 void FrmGame::laden()
 {
     spiel_.laden();
-    element(Element::cmd_Start)->setFocus();
+    fokusWeitergeben();
+}
+
+void FrmGame::buchstabeRaten(int index)
+{
+    if (!cmd_a_.at(std::size_t(index))->isVisibleTo(this))
+        return;
+    const int fehlerVorher = spielstand_.AnzahlFehlLetters;
+    const int rundenVorher = spielstand_.AnzahlRunden;
+    spiel_.buchstabenKlick(index);
+    fokusWeitergeben(index);
+
+    const QString buchstabe = Buchstabentext(index).toUpper();
+    if (spielstand_.AnzahlFehlLetters != fehlerVorher) {
+        falsche_.append(buchstabe);
+        element(Element::lbl_buchstaben)
+            ->setAccessibleDescription(QStringLiteral("Falsch geraten: ") +
+                                       falsche_.join(QStringLiteral(", ")));
+    }
+    if (spielstand_.AnzahlRunden != rundenVorher)
+        wortendeAnsagen();
+    else if (spielstand_.AnzahlFehlLetters != fehlerVorher)
+        ansage_->sagen(QStringLiteral("Falsch: %1. %2 von %3 falschen Buchstaben")
+                           .arg(buchstabe)
+                           .arg(spielstand_.AnzahlFehlLetters)
+                           .arg(spielstand_.Fehlletters));
+    else
+        ansage_->sagen(QStringLiteral("Richtig: %1. ").arg(buchstabe) +
+                       Buchstabiert(spielstand_.SuchWort));
+}
+
+// Said after the word's message box: how the word ended, and what comes next.
+void FrmGame::wortendeAnsagen()
+{
+    QString meldung = spielstand_.Meldung.simplified();
+    if (spielstand_.WortGeschafft == 1)
+        meldung += QStringLiteral(" Gesamtpunkte: ") + Zahltext(spielstand_.Gesamtpunkte) + u'.';
+    const bool spielende = element(Element::cmd_ende)->isVisibleTo(this);
+    ansage_->sagen(meldung + (spielende ? QStringLiteral(" Das Spiel ist zu Ende: Auswerten.")
+                                        : QStringLiteral(" Weiter mit Nächstes Wort.")));
+}
+
+// The focus goes to the control the player needs next: while a word runs the next letter
+// still to try, else the one button shown. A hidden control never keeps it.
+void FrmGame::fokusWeitergeben(int nachBuchstabe)
+{
+    using enum Element;
+    QWidget* ziel = nullptr;
+    for (int schritt = 1; schritt <= AnzahlBuchstaben && !ziel; ++schritt) {
+        QPushButton* b = cmd_a_.at(std::size_t((nachBuchstabe + schritt) % AnzahlBuchstaben));
+        if (b->isVisibleTo(this))
+            ziel = b;
+    }
+    for (const Element e : {cmd_Start, cmd_ende, cmd_HighScore})
+        if (!ziel && element(e)->isVisibleTo(this))
+            ziel = element(e);
+    if (ziel)
+        ziel->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmGame::setzeText(Element element, const QString& text)
 {
     QWidget* w = this->element(element);
+    if (element == Element::lbl_suchwort)
+        w->setAccessibleDescription(
+            Buchstabiert(text.trimmed().isEmpty() ? QString() : spielstand_.SuchWort));
     if (auto* l = dynamic_cast<Textlabel*>(w))
         l->setzeText(text);
     else if (auto* f = dynamic_cast<QLabel*>(w))
@@ -222,6 +336,13 @@ bool FrmGame::eventFilter(QObject* objekt, QEvent* ereignis)
     const QEvent::Type art = ereignis->type();
     if (art == QEvent::KeyPress || art == QEvent::KeyRelease) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (art == QEvent::KeyPress && tastatur_ && taste->key() >= Qt::Key_A &&
+            taste->key() <= Qt::Key_Z &&
+            !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            // A letter tried already, or any letter while no word runs, does nothing.
+            buchstabeRaten(taste->key() - Qt::Key_A);
+            return true;
+        }
         if (taste->key() == Qt::Key_End) {
             const auto umschalter =
                 taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

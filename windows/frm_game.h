@@ -8,6 +8,7 @@
 #include <array>
 
 struct Dienste;
+class Ansage;
 class QPushButton;
 class QTimer;
 class Textlabel;
@@ -24,6 +25,8 @@ public:
     // Sets the counters of a new game; runs at every opening, before the window is shown.
     void laden();
     Spiel& spiel() { return spiel_; }
+    // Letter keys guess as the letter buttons do, for players who asked for it.
+    void setzeTastatur(bool an) { tastatur_ = an; }
 
     void setzeText(Element element, const QString& text) override;
     QString text(Element element) const override;
@@ -55,13 +58,22 @@ private:
     QPushButton* neuerKnopf(Element element, QRect platz);
     QWidget* element(Element e) const;
     QPushButton* knopf(Element e) const;
+    void buchstabeRaten(int index);
+    // After Start the search begins at the first letter, after a guess behind its letter.
+    void fokusWeitergeben(int nachBuchstabe = -1);
+    void wortendeAnsagen();
 
     const Spielstand& spielstand_;
+    const Optionsschalter& optionen_;
     std::array<QWidget*, Elementvorgaben.size()> elemente_{};
     // The letter buttons lie on a layer of their own over the whole window, so that all of
     // them can appear in one step.
     QWidget* buchstabenebene_;
     std::array<QPushButton*, AnzahlBuchstaben> cmd_a_{};
     QTimer* Timer1;
+    Ansage* ansage_;
+    QStringList falsche_;
+    float letzteRestzeit_ = 0;
+    bool tastatur_ = false;
     Spiel spiel_;
 };

@@ -20,6 +20,7 @@ Highscore::Highscore(Dienste& dienste)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Highscores"));
     setWindowFlags(MitSchliessfeld);
+    FensterMassstab(this, 8055, 7320);
     setFixedSize(Pixel(8055), Pixel(7320));
     setFont(ComicSans(9.75));
 
@@ -30,6 +31,7 @@ Highscore::Highscore(Dienste& dienste)
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(Twips(360, 600, 2775, 5490));
+    File1->setAccessibleName(QStringLiteral("Themen"));
     auto* score = new Festlabel(this, QStringLiteral("lbl_temp2"), QStringLiteral("Score:"),
                                 Twips(5070, 1680, 945, 375));
     score->setFont(ComicSans(11.25, true));
@@ -50,9 +52,15 @@ Highscore::Highscore(Dienste& dienste)
     setTabOrder(lbl_zurück, File1);
 
     connect(lbl_zurück, &QPushButton::clicked, this, &QWidget::close);
-    // Only a click shows a table: the focus alone, which makes an entry current, does not.
+    // A click, or an entry chosen by the arrow keys, shows a table; the focus alone, which
+    // makes an entry current without choosing it, does not.
     connect(File1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* eintrag) { dateiZeigen(eintrag->text()); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> gewaehlt = File1->selectedItems();
+        if (!gewaehlt.isEmpty())
+            dateiZeigen(gewaehlt.first()->text());
+    });
 
     File1->setUniformItemSizes(true);
     File1->addItems(Dateiliste(Highscoreverzeichnis(dienste_.programmverzeichnis)));
@@ -67,6 +75,7 @@ void Highscore::dateiZeigen(const QString& name)
     const QStringList zeilen = ZeilenLesen(pfad, 3).zeilen;
     QStringList punkte;
     QStringList namen;
+    QStringList zeilenVorgelesen;
     for (int i = 1; i <= 3; ++i) {
         ListeZeile(i) = i <= zeilen.size() ? zeilen.at(i - 1) : QString();
         // halfway values go to the even neighbour: nearbyint rounds so by default
@@ -74,7 +83,15 @@ void Highscore::dateiZeigen(const QString& name)
         ListeName(i) = LetzteAchtZeichen(ListeZeile(i));
         punkte.append(i <= zeilen.size() ? Zahltext(ListePunkte(i)) : QString());
         namen.append(ListeName(i));
+        zeilenVorgelesen.append(QStringLiteral("Platz %1: %2 Punkte, %3")
+                                    .arg(i)
+                                    .arg(punkte.last(), ListeName(i).trimmed()));
     }
+    // Read as rows, place, points and name, where the eye reads two columns.
+    const QString tabelle = zeilenVorgelesen.join(QStringLiteral(". "));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl_temp1, lbl_tempscore, lbl_tempname})
+        w->setAccessibleDescription(tabelle);
+    File1->setAccessibleDescription(name + QStringLiteral(": ") + tabelle);
     lbl_tempscore->setText(punkte.join("\r\n"));
     lbl_tempname->setText(namen.join("\r\n"));
     lbl_temp1->setText(name);

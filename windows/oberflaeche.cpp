@@ -3,6 +3,7 @@
 #include "files/dienste.h"
 #include "files/programmverzeichnis.h"
 #include "gestaltung.h"
+#include "kontrast.h"
 #include "symbol.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace {
@@ -69,6 +71,49 @@ public:
             return QIcon(new SpaeteresSymbol(baseStyle(), art));
         return QProxyStyle::standardIcon(art, option, widget);
     }
+
+    // An entry is chosen by a double-click or Enter on every desktop, never by a single click.
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override
+    {
+        if (hinweis == SH_ItemView_ActivateItemOnSingleClick)
+            return 0;
+        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
+    }
+
+    // The focus is a solid frame, wide and dark enough to be found at a glance: on buttons,
+    // check boxes and the current entry of a list.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* maler,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            fokusrahmen(option, maler, option->rect);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, maler, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* maler,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, maler, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            fokusrahmen(option, maler, option->rect.adjusted(1, 1, -1, -1));
+    }
+
+private:
+    static void fokusrahmen(const QStyleOption* option, QPainter* maler, const QRect& rahmen)
+    {
+        maler->save();
+        maler->setRenderHint(QPainter::Antialiasing, false);
+        maler->setPen(Qt::NoPen);
+        maler->setBrush(Fokusfarbe(option->palette));
+        QRegion ring(rahmen);
+        ring -= QRegion(rahmen.adjusted(Fokusbreite, Fokusbreite, -Fokusbreite, -Fokusbreite));
+        maler->setClipRegion(ring);
+        maler->drawRect(rahmen);
+        maler->restore();
+    }
 };
 
 } // namespace
@@ -93,6 +138,9 @@ void DeutschEinrichten(QCoreApplication& anwendung)
 void OberflaecheEinrichten(QApplication& anwendung)
 {
     QApplication::setStyle(new Spielstil);
+    QPalette palette = QApplication::palette();
+    KontrastEinrichten(palette);
+    QApplication::setPalette(palette);
     // Free fonts close in width and weight to the game's own, for systems without them.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Open Sans Extrabold"));

@@ -8,15 +8,20 @@
 #include "frm_game.h"
 #include "gestaltung.h"
 #include "highscore.h"
+#include "zugangsdialog.h"
 
 
 Programm::Programm(Dienste& dienste)
     : dienste(dienste)
-    , form1_(std::make_unique<Form1>(dienste))
+    , zugang(BarrierefreiheitLesen())
 {
+    barrierefreiheitAnwenden();
+    form1_ = std::make_unique<Form1>(dienste);
     QObject::connect(form1_.get(), &Form1::themenwahlGewuenscht, [this] { themenwahlZeigen(); });
     QObject::connect(form1_.get(), &Form1::optionenGewaehlt, [this] { einstellungenOeffnen(); });
     QObject::connect(form1_.get(), &Form1::highscoresGewaehlt, [this] { highscoresOeffnen(); });
+    QObject::connect(form1_.get(), &Form1::barrierefreiheitGewaehlt,
+                     [this] { barrierefreiheitOeffnen(); });
     QObject::connect(form1_.get(), &Form1::endeGewaehlt, [this] { beenden(); });
 }
 
@@ -80,6 +85,7 @@ void Programm::spielOeffnen(const QString& thema)
                             [this] { return gewaehltesThema(); });
     QObject::connect(frm_game_, &FrmGame::zurueckZumHauptfenster, [this] { hauptfensterZeigen(); });
     QObject::connect(frm_game_, &FrmGame::highscoresGewaehlt, [this] { highscoresOeffnen(); });
+    frm_game_->setzeTastatur(zugang.tastatur);
     frm_game_->laden();
     anzeigen(frm_game_);
     frm_game_->setWindowTitle(thema);
@@ -101,6 +107,33 @@ void Programm::highscoresOeffnen()
     }
     anzeigen(highscore_);
     form1_->hide();
+}
+
+void Programm::barrierefreiheitOeffnen()
+{
+    Zugangsdialog dialog(zugang, form1_.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Barrierefreiheit neu = dialog.einstellungen();
+    if (!BarrierefreiheitSchreiben(neu))
+        dienste.meldung.warnen(
+            QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n%1\n"
+                           "Sie gelten bis zum Ende des Programms.")
+                .arg(BarrierefreiheitDatei()));
+    const bool andereGroesse = neu.groesse != zugang.groesse;
+    zugang = neu;
+    barrierefreiheitAnwenden();
+    // The hidden chooser is laid out anew at the next "Neu", in the new size.
+    if (andereGroesse && form2_ && !form2_->isVisible()) {
+        delete form2_;
+        form2_ = nullptr;
+    }
+}
+
+void Programm::barrierefreiheitAnwenden()
+{
+    optionen.Zeitvorgabe = zugang.zeitlimit;
+    GroesseWaehlen(zugang.groesse / 100.0);
 }
 
 void Programm::beenden()

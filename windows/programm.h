@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/spielstand.h"
+#include "files/barrierefreiheit.h"
 #include "files/dienste.h"
 
 #include <QPointer>
@@ -43,6 +44,8 @@ public:
     Dienste& dienste;
     Spielstand spielstand;
     Optionsschalter optionen;
+    // What the player opted into, read before the first window is laid out.
+    Barrierefreiheit zugang;
 
 private:
     static void anzeigen(QWidget* fenster);
@@ -53,6 +56,8 @@ private:
     void spielOeffnen(const QString& thema);
     void einstellungenOeffnen();
     void highscoresOeffnen();
+    void barrierefreiheitOeffnen();
+    void barrierefreiheitAnwenden();
 
     std::unique_ptr<Form1> form1_;
     QPointer<Form2> form2_;

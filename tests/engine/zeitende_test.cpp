@@ -138,4 +138,78 @@ TEST_F(Countdown, WortVorDemErstenTickZaehltDieZeitBeimRaten)
     EXPECT_EQ(stand.Wortpunkte, 150 + 585 - 36 - 30);
 }
 
+// More time, asked for by the player: the countdown starts from it, and the points count the
+// time as if the word had had 121 seconds, so the same pace never earns more.
+struct Zeitfall {
+    int vorgabe;
+    float nachSekunden;
+    const char* label;
+    friend void PrintTo(const Zeitfall& fall, std::ostream* os)
+    {
+        *os << fall.vorgabe << "/" << fall.nachSekunden;
+    }
+};
+
+class MehrZeit : public Spielaufbau, public ::testing::WithParamInterface<Zeitfall> {};
+
+TEST_P(MehrZeit, ZeigtDieZeitUndVerliertKeinWortDavor)
+{
+    optionen.Zeitvorgabe = GetParam().vorgabe;
+    spieleWort("kokosnuss");
+    tickNach(GetParam().nachSekunden);
+    EXPECT_EQ(fenster.text(lbl_restzeit), GetParam().label);
+    EXPECT_TRUE(meldung.gezeigt.isEmpty());
+    EXPECT_TRUE(fenster.timer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countdown, MehrZeit,
+                         ::testing::Values(Zeitfall{242, 1.01f, "Restzeit: 241 Sekunden"},
+                                           Zeitfall{242, 200, "Restzeit: 43 Sekunden"},
+                                           Zeitfall{0, 1.01f, "Ohne Zeitlimit"},
+                                           Zeitfall{0, 200, "Ohne Zeitlimit"},
+                                           // past midnight and a whole day of thinking
+                                           Zeitfall{0, 86000, "Ohne Zeitlimit"}));
+
+class Zeitwahl : public Spielaufbau {};
+
+TEST_F(Zeitwahl, MitDoppelterZeitEndetDasWortBeiNull)
+{
+    optionen.Zeitvorgabe = 242;
+    spieleWort("kokosnuss");
+    tickNach(120.6f);
+    tickNach(241.6f);
+    EXPECT_EQ(fenster.text(lbl_restzeit), "Restzeit: 1 Sekunden");
+    EXPECT_TRUE(meldung.gezeigt.isEmpty());
+    tickNach(242.6f);
+    EXPECT_EQ(meldung.gezeigt, QStringList{"Schade, Zeit abgelaufen !"});
+}
+
+// The same word guessed after the same seconds, with each time limit: more time never gives
+// more points; without a limit a slow word gives fewer than a quick one.
+TEST(Zeitpunkte, GleichesTempoNieMehrPunkte)
+{
+    struct Wort : Spielaufbau {
+        void TestBody() override {}
+        int punkteNach(int vorgabe, float sekunden)
+        {
+            optionen.Zeitvorgabe = vorgabe;
+            spieleWort("hund");
+            tickNach(sekunden);
+            druecke(u"und");
+            return stand.Wortpunkte;
+        }
+    };
+    const auto punkteNach = [](int vorgabe, float sekunden) {
+        return Wort().punkteNach(vorgabe, sekunden);
+    };
+    for (const float sekunden : {2.5f, 60.5f, 110.5f}) {
+        const int entworfen = punkteNach(121, sekunden);
+        EXPECT_EQ(punkteNach(242, sekunden), entworfen) << sekunden;
+        EXPECT_EQ(punkteNach(0, sekunden), entworfen) << sekunden;
+    }
+    EXPECT_EQ(punkteNach(121, 2.5f), 150 + 5 * 118 - 4 * 4 - 30);
+    EXPECT_LT(punkteNach(242, 200.5f), punkteNach(121, 110.5f));
+    EXPECT_LT(punkteNach(0, 200.5f), 0);
+}
+
 } // namespace

@@ -69,6 +69,7 @@ TEST_F(Hauptfenster, MenueSpiel)
         eintraege.append(a->objectName() + (a->isSeparator() ? "|-" : "|" + a->text()) +
                          (a->shortcut().isEmpty() ? "" : "|" + a->shortcut().toString()));
     EXPECT_EQ(eintraege, (QStringList{"Neu|Neu", "Trennlinie|-", "Optionen|Optionen",
+                                      "Barrierefreiheit|&Barrierefreiheit …",
                                       "Highscores|Highscores", "Trennlinie1|-", "Ende|Ende"}));
 }
 

@@ -97,20 +97,25 @@ TEST_F(Betrachter, KurzeOderVerschwundeneDateiZeigtWasDaIst)
     EXPECT_EQ(text("lbl_temp1"), "Weg");
 }
 
-// The list takes the focus by Tab, which makes its first entry current; only a click shows a
-// table.
-TEST_F(Betrachter, NurEinKlickZeigtEineTabelle)
+// The list takes the focus by Tab, which makes its first entry current without choosing it:
+// nothing is shown. An entry chosen shows its table, as a click does.
+TEST_F(Betrachter, TabZeigtNichtsWahlZeigtDieTabelle)
 {
+    ordner.zeilen("high/Tiere", {"850*Anna    ", "700*Bo      ", "-40*Carla   "});
     Highscore* h = oeffnen();
     h->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h));
     h->lbl_zurück->setFocus();
     QTest::keyClick(h->lbl_zurück, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), h->File1);
-    QTest::keyClick(h->File1, Qt::Key_Down);
     EXPECT_EQ(text("lbl_temp1"), "Thema");
     EXPECT_EQ(text("lbl_tempscore"), "");
-    EXPECT_EQ(text("lbl_tempname"), "");
+    // an entry made current and chosen, as an arrow key does (played with real keys in the
+    // keyboard tests)
+    ASSERT_EQ(h->File1->count(), 2);
+    h->File1->setCurrentRow(1);
+    EXPECT_EQ(text("lbl_temp1"), "Tiere");
+    EXPECT_EQ(text("lbl_tempscore"), "850\r\n700\r\n-40");
     klick(h->File1, "default");
     EXPECT_EQ(text("lbl_temp1"), "default");
 }

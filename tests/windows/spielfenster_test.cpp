@@ -110,11 +110,12 @@ TEST_F(Spielfenster, TabReihenfolge)
     EXPECT_EQ(reihe, erwartet);
 }
 
-TEST_F(Spielfenster, BarrierefreieNamenSindDieSichtbarenTexte)
+TEST_F(Spielfenster, BarrierefreieNamen)
 {
     spielen();
-    for (const auto& [name, text] :
-         {std::pair{"cmd_Start", "Start"}, {"cmd_a(4)", "e"}, {"lbl_runde", "Runde 0 von 10"}}) {
+    for (const auto& [name, text] : {std::pair{"cmd_Start", "Start"},
+                                     {"cmd_a(4)", "Buchstabe E"},
+                                     {"lbl_runde", "Runde 0 von 10"}}) {
         QAccessibleInterface* zugang =
             QAccessible::queryAccessibleInterface(finde<QWidget>(programm.frm_game(), name));
         ASSERT_TRUE(zugang) << name;
