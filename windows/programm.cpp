@@ -10,7 +10,6 @@
 #include "highscore.h"
 #include "zugangsdialog.h"
 
-
 Programm::Programm(Dienste& dienste)
     : dienste(dienste)
     , zugang(BarrierefreiheitLesen())

@@ -74,8 +74,8 @@ int main(int argc, char** argv)
         Programm = argv[1];
     Verhaeltnisbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
-    bericht.Verhaeltnisse(
-        {{"Start/Spiel/manual_time", "Start/Boden/manual_time", {}}, {"Start/Spiel/manual_time", "Start/Boden/manual_time", "SpeicherKB"}});
+    bericht.Verhaeltnisse({{"Start/Spiel/manual_time", "Start/Boden/manual_time", {}},
+                           {"Start/Spiel/manual_time", "Start/Boden/manual_time", "SpeicherKB"}});
     benchmark::Shutdown();
     return 0;
 }
