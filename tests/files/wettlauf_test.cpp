@@ -204,15 +204,22 @@ TEST_F(Wettlauf, NichtsLandetImPrivatenOrdner)
 TEST_F(Wettlauf, ThemenwerkzeugSchreibtNieImPrivatenOrdner)
 {
     Datei("liste", {"Biene", "Hummel"}, 0, 0, 0644);
+    // A copy B may run wherever the build lies.
+    const QString programm = pfad("lexivor-thema");
+    ASSERT_TRUE(QFile::copy(LEXIVOR_THEMA_PROGRAMM, programm));
+    ASSERT_EQ(::chmod(Name(programm).constData(), 0755), 0);
     Tauschen({"Dat"});
     EXPECT_TRUE(AlsB([&] {
+        int geschrieben = 0;
         for (int i = 0; i < Runden / 10; ++i) {
             QProcess thema;
-            thema.start(LEXIVOR_THEMA_PROGRAMM,
-                        {"erstellen", pfad("liste"), pfad("spiel/Dat/Biene")});
-            thema.waitForFinished(10000);
+            thema.start(programm, {"erstellen", pfad("liste"), pfad("spiel/Dat/Biene")});
+            if (thema.waitForFinished(10000) && thema.exitStatus() == QProcess::NormalExit &&
+                thema.exitCode() == 0)
+                ++geschrieben;
         }
-        return true;
+        // Whenever the real folder was in place, the tool wrote the topic.
+        return geschrieben > 0;
     }));
     Pruefen();
 }
