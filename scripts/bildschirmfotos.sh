@@ -16,31 +16,12 @@ pakete_installieren "${pakete[@]}"
 mkdir -p "$ziel"
 
 # Work on a copy so the real program folder stays unchanged.
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+source scripts/bildschirm.sh
 cp -a "$programm" "$arbeit/Lexivor"
 export HOME=$arbeit
 
-# Virtual screen on a free display number, with a window manager.
-nummer=90
-while [ -e "/tmp/.X$nummer-lock" ] || [ -e "/tmp/.X11-unix/X$nummer" ]; do nummer=$((nummer + 1)); done
-export DISPLAY=:$nummer
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
-icewm >"$arbeit/icewm.log" 2>&1 &
-pids+=($!)
-sleep 2
+# Virtual screen with a window manager.
+bildschirm_starten 1024x768
 
 (cd "$arbeit/Lexivor" && exec ./lexivor) >"$arbeit/lexivor.log" 2>&1 &
 pids+=($!)
@@ -175,10 +156,10 @@ foto "$einst" einstellungen.png
 xdotool key Escape
 verschwunden 'Einstellungen'
 
-# High score viewer with the table "default" chosen.
+# High score viewer with the table "default" chosen: the fourth entry, after "Barrierefreiheit".
 haupt=$(fenster 'Lexivor by Dornquist Software')
 menue "$haupt"
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 high=$(fenster 'Highscores')
 klick "$high" 54 48
 foto "$high" highscores.png

@@ -13,29 +13,10 @@ pakete=(xvfb xauth icewm xdotool imagemagick x11-utils)
 pakete_installieren "${pakete[@]}"
 [ -x "$programm/lexivor" ] || { echo "Program not built: $programm/lexivor is missing" >&2; exit 1; }
 
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+source scripts/bildschirm.sh
 export HOME=$arbeit
 export XDG_CONFIG_HOME=$arbeit/konfiguration
-
-nummer=90
-while [ -e "/tmp/.X$nummer-lock" ] || [ -e "/tmp/.X11-unix/X$nummer" ]; do nummer=$((nummer + 1)); done
-export DISPLAY=:$nummer
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-icewm >"$arbeit/icewm.log" 2>&1 &
-pids+=($!)
-sleep 2
+bildschirm_starten 1280x1024
 
 fenster() {
     local titel=$1 id
