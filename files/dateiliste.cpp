@@ -12,10 +12,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,17 +32,86 @@ QString NameAusBytes(const char* roh)
     return QFile::decodeName(roh);
 }
 
-// The name in small letters, as QString::toLower gives it.
-QString Klein(const QString& name)
+// Appends the name in small letters, as QString::toLower gives it, one code unit at a time.
+// Only a name with a letter beyond the plane of two-byte code units, or with İ, whose small
+// form is two code units, is lowered as a whole.
+void KleinAnhaengen(const QString& name, std::u16string& puffer)
 {
-    QString klein(name.size(), Qt::Uninitialized);
-    QChar* ziel = klein.data();
+    const std::size_t anfang = puffer.size();
     for (const QChar c : name) {
-        if (c.unicode() >= 0x80)
-            return name.toLower();
-        *ziel++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            puffer.push_back(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        } else if (!c.isSurrogate() && u != u'\u0130') {
+            puffer.push_back(char16_t(QChar::toLower(char32_t(u))));
+        } else {
+            puffer.resize(anfang);
+            const QString klein = name.toLower();
+            puffer.append(reinterpret_cast<const char16_t*>(klein.utf16()),
+                          std::size_t(klein.size()));
+            return;
+        }
     }
-    return klein;
+}
+
+// The names in the order of QDir's list without regard to case: the names in small letters
+// compared by code unit; names that differ only in case keep a fixed order. The chooser sorts
+// its folder at every opening, thousands of names at times, and in a fresh process every page
+// of memory it touches costs: the small forms lie side by side in one buffer, each ended by a
+// zero, and the entries that are sorted hold the first four code units of the small form
+// packed into a number, which settles most comparisons without touching the buffer.
+void Ordnen(QStringList& namen)
+{
+    struct Eintrag {
+        quint64 kopf;
+        quint32 anfang;
+        quint32 name;
+    };
+    qsizetype gesamt = 0;
+    for (const QString& name : namen)
+        gesamt += name.size() + 1;
+    std::u16string puffer;
+    puffer.reserve(std::size_t(gesamt));
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(std::size_t(namen.size()));
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const std::size_t anfang = puffer.size();
+        KleinAnhaengen(namen.at(i), puffer);
+        const std::size_t laenge = puffer.size() - anfang;
+        puffer.push_back(u'\0');
+        quint64 kopf = 0;
+        for (std::size_t j = 0; j < 4; ++j)
+            kopf = kopf << 16 | (j < laenge ? puffer[anfang + j] : 0u);
+        eintraege.push_back({kopf, quint32(anfang), quint32(i)});
+    }
+    const char16_t* klein = puffer.data();
+    std::sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
+        if (a.kopf != b.kopf)
+            return a.kopf < b.kopf;
+        // A name holds no zero: the shorter of two equal beginnings ends first.
+        const char16_t* x = klein + a.anfang;
+        const char16_t* y = klein + b.anfang;
+        while (*x == *y && *x != u'\0')
+            ++x, ++y;
+        return *x != *y ? *x < *y : namen.at(a.name) < namen.at(b.name);
+    });
+    // Each name moves to its place along the cycles of the order, in the list itself.
+    std::vector<bool> gesetzt(eintraege.size());
+    for (std::size_t start = 0; start < eintraege.size(); ++start) {
+        if (gesetzt[start])
+            continue;
+        QString mitgenommen = std::move(namen[qsizetype(start)]);
+        std::size_t ziel = start;
+        for (;;) {
+            gesetzt[ziel] = true;
+            const std::size_t quelle = eintraege[ziel].name;
+            if (quelle == start)
+                break;
+            namen[qsizetype(ziel)] = std::move(namen[qsizetype(quelle)]);
+            ziel = quelle;
+        }
+        namen[qsizetype(ziel)] = std::move(mitgenommen);
+    }
 }
 
 // The regular files of the folder, links to them included where they may be followed,
@@ -128,28 +200,12 @@ QStringList Dateiliste(const QString& ordner)
     const Deskriptor ordnerFd = OrdnerOeffnen(ordner);
     if (!ordnerFd.offen())
         return {};
-    const QStringList alle = RegulaereDateien(ordner, ordnerFd.fd());
+    QStringList alle = RegulaereDateien(ordner, ordnerFd.fd());
     const QSet<QString> reste = Schreibreste(alle);
-    QStringList klein;
-    std::vector<qsizetype> folge;
-    klein.reserve(alle.size());
-    folge.reserve(std::size_t(alle.size()));
-    for (qsizetype i = 0; i < alle.size(); ++i) {
-        klein.append(Klein(alle.at(i)));
-        if (!reste.contains(alle.at(i)))
-            folge.push_back(i);
-    }
-    // As QDir sorts by name ignoring case: the names in small letters compared by code
-    // unit. Names that differ only in case keep a fixed order.
-    std::sort(folge.begin(), folge.end(), [&](qsizetype a, qsizetype b) {
-        const int r = QtPrivate::compareStrings(klein.at(a), klein.at(b), Qt::CaseSensitive);
-        return r != 0 ? r < 0 : alle.at(a) < alle.at(b);
-    });
-    QStringList namen;
-    namen.reserve(qsizetype(folge.size()));
-    for (const qsizetype i : folge)
-        namen.append(alle.at(i));
-    return namen;
+    if (!reste.isEmpty())
+        alle.removeIf([&](const QString& name) { return reste.contains(name); });
+    Ordnen(alle);
+    return alle;
 }
 
 std::optional<QString> Namenslesefehler(const QString& ordner, const QString& name)

@@ -6,10 +6,9 @@
 #include "gestaltung.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
-
-#include <utility>
+#include <QStringListModel>
 
 Form2::Form2(Dienste& dienste)
     : themenordner_(Themenverzeichnis(dienste.programmverzeichnis))
@@ -40,8 +39,11 @@ Form2::Form2(Dienste& dienste)
         new Textlabel(flaeche, QStringLiteral("lbl_thema"),
                       QStringLiteral("Bitte Themen-Datei auswählen:"), Twips(2257, 840, 3000, 285));
 
-    File1 = new QListWidget(flaeche);
+    File1 = new QListView(flaeche);
     File1->setObjectName(QStringLiteral("File1"));
+    themen_ = new QStringListModel(File1);
+    File1->setModel(themen_);
+    File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1->setGeometry(Twips(2287, 1320, 2895, 3225));
     File1->setToolTip(QStringLiteral("Doppel-Klick auf gewünschtes Thema"));
     // A screen reader announces the list by the label above it.
@@ -53,15 +55,19 @@ Form2::Form2(Dienste& dienste)
     // click from doing so on any desktop.
     File1->setAccessibleDescription(
         QStringLiteral("Eingabetaste oder Doppel-Klick wählt das Thema"));
-    connect(File1, &QListWidget::activated, this,
+    connect(File1, &QListView::activated, this,
             [this](const QModelIndex& index) { emit themaGewaehlt(index.data().toString()); });
     setFixedSize(flaeche->width(), flaeche->height() + menuBar()->sizeHint().height());
 }
 
 QString Form2::gewaehlteDatei() const
 {
-    const QListWidgetItem* eintrag = File1->currentItem();
-    return eintrag ? eintrag->text() : QString();
+    return File1->currentIndex().data().toString();
+}
+
+QStringList Form2::themen() const
+{
+    return themen_->stringList();
 }
 
 void Form2::showEvent(QShowEvent* ereignis)
@@ -72,18 +78,13 @@ void Form2::showEvent(QShowEvent* ereignis)
 
 void Form2::themenAuffrischen()
 {
-    QStringList namen = Dateiliste(themenordner_);
-    if (namen == gelistet_)
+    const QStringList namen = Dateiliste(themenordner_);
+    if (namen == themen_->stringList())
         return;
     const QString gewaehlt = gewaehlteDatei();
-    File1->clear();
-    File1->addItems(namen);
-    gelistet_ = std::move(namen);
-    if (gewaehlt.isEmpty())
-        return;
-    const auto treffer = File1->findItems(gewaehlt, Qt::MatchExactly);
-    if (!treffer.isEmpty())
-        File1->setCurrentItem(treffer.front());
+    themen_->setStringList(namen);
+    if (const qsizetype zeile = gewaehlt.isEmpty() ? -1 : namen.indexOf(gewaehlt); zeile >= 0)
+        File1->setCurrentIndex(themen_->index(int(zeile)));
 }
 
 void Form2::closeEvent(QCloseEvent* ereignis)

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 struct Dienste;
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 // The topic chooser. It stays loaded, hidden, while a game runs and keeps the chosen file
 // selected: the game reads the topic from it at every word. Each time it is shown it lists
@@ -16,7 +17,9 @@ public:
     explicit Form2(Dienste& dienste);
 
     QString gewaehlteDatei() const;
-    QListWidget* File1;
+    // The topics as listed, top to bottom.
+    QStringList themen() const;
+    QListView* File1;
 
 signals:
     // A double-click or Enter on a file: hide the chooser, open the game on it.
@@ -32,5 +35,7 @@ private:
     void themenAuffrischen();
 
     QString themenordner_;
-    QStringList gelistet_;
+    // The list shows the names straight from the folder's listing: a folder of thousands of
+    // topics costs no item of its own per name, and only the visible lines are drawn.
+    QStringListModel* themen_;
 };

@@ -74,7 +74,7 @@ void Themenwahl(benchmark::State& state)
         Form2 wahl(dienste);
         wahl.show();
         QCoreApplication::processEvents();
-        if (wahl.File1->count() < AnzahlThemen)
+        if (wahl.themen().size() < AnzahlThemen)
             state.SkipWithError("nicht alle Themen gelistet");
     }
 }
@@ -134,7 +134,8 @@ int ErsteOeffnungImKind(int argc, char** argv)
     wahl.show();
     QCoreApplication::processEvents();
     const qint64 dauer = uhrzeit.nsecsElapsed();
-    std::printf("%lld %d\n", static_cast<long long>(dauer), wahl.File1->count());
+    std::printf("%lld %lld\n", static_cast<long long>(dauer),
+                static_cast<long long>(wahl.themen().size()));
     return 0;
 }
 

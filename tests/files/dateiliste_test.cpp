@@ -2,7 +2,11 @@
 
 #include "programmordner.h"
 
+#include <QDir>
+#include <QSet>
+
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -61,6 +65,46 @@ TEST(Dateiliste, ErsatzzeichenOhneDateiIstKeinLesefehler)
     EXPECT_FALSE(Namenslesefehler(ordner.pfad(), QString::fromUtf8("K\xEF\xBF\xBDrper")));
     EXPECT_FALSE(
         Namenslesefehler(ordner.pfad() + "/fehlt", QString::fromUtf8("K\xEF\xBF\xBDrper")));
+}
+
+// The order of the desktop's file lists without regard to case, as QDir gives it, for names
+// that share long beginnings, differ in case, umlauts or alphabet, or end where another goes
+// on.
+TEST(Dateiliste, OrdnetWieQDirOhneRuecksichtAufGrossschreibung)
+{
+    const QString zeichen = QStringLiteral("aAbBäÄöÖüÜßzZ 9-_ΣσЖж");
+    for (unsigned saat = 1; saat <= 5; ++saat) {
+        Programmordner ordner;
+        std::mt19937 zufall(saat);
+        QSet<QString> klein;
+        for (int i = 0; i < 300; ++i) {
+            QString name;
+            for (unsigned j = 0, n = 1 + zufall() % 9; j < n; ++j)
+                name += zeichen.at(qsizetype(zufall() % unsigned(zeichen.size())));
+            // Names equal but for case have no fixed order in QDir's list.
+            if (name.startsWith(u' ') || klein.contains(name.toLower()))
+                continue;
+            klein.insert(name.toLower());
+            ordner.schreiben(name, "1\r\nhund\r\n");
+        }
+        EXPECT_EQ(Dateiliste(ordner.pfad()),
+                  QDir(ordner.pfad()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+            << "Saat " << saat;
+    }
+}
+
+// Names equal but for case in the order of their code units; İ, whose small form is two code
+// units, and a letter beyond them, an emoji, in the order of their small forms.
+TEST(Dateiliste, FesteFolgeUndBesondereKleinbuchstaben)
+{
+    Programmordner ordner;
+    const QStringList namen{"apfel", "Zebra",  "Apfel", "Tiere", "İglu",     "Öl", "Igel", "ei",
+                            "APFEL", "tier 2", "igloo", "Tier",  "😀 Lachen", "EI", "Ei"};
+    for (const QString& name : namen)
+        ordner.schreiben(name, "1\r\nhund\r\n");
+    EXPECT_EQ(Dateiliste(ordner.pfad()),
+              (QStringList{"APFEL", "Apfel", "apfel", "EI", "Ei", "ei", "Igel", "igloo", "İglu",
+                           "Tier", "tier 2", "Tiere", "Zebra", "Öl", "😀 Lachen"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gestaltung.h"
 #include "kontrast.h"
 
+#include <QListView>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -244,11 +245,11 @@ TEST_F(Tastatur, FokusrahmenZweiPixelBreit)
     };
     eingabe.antworten.push_back("Anna");
     menue("Neu");
-    QListWidget* liste = programm.form2()->File1;
+    QListView* liste = programm.form2()->File1;
     fenster(programm.form2());
     ASSERT_TRUE(liste->hasFocus());
-    ASSERT_TRUE(liste->currentItem());
-    const QRect eintrag = liste->visualItemRect(liste->currentItem());
+    ASSERT_TRUE(liste->currentIndex().isValid());
+    const QRect eintrag = liste->visualRect(liste->currentIndex());
     EXPECT_GE(breite(liste->viewport(), QPoint(eintrag.center().x(), eintrag.top())), Fokusbreite);
 
     for (int i = 0; i < 40 && programm.form2()->gewaehlteDatei() != "Tiere"; ++i)

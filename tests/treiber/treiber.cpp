@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -172,17 +173,18 @@ private:
             return;
         }
         if (QWidget* wahl = SichtbaresFenster(QStringLiteral("Form2"))) {
-            auto* liste = Element<QListWidget>(wahl, QStringLiteral("File1"));
+            auto* liste = Element<QListView>(wahl, QStringLiteral("File1"));
+            QAbstractItemModel* modell = liste->model();
             QStringList themen;
-            for (int i = 0; i < liste->count(); ++i)
-                themen.append(liste->item(i)->text());
+            for (int i = 0; i < modell->rowCount(); ++i)
+                themen.append(modell->index(i, 0).data().toString());
             schreiben(QStringLiteral("THEMEN: ") + themen.join(u'|'));
-            const auto treffer = liste->findItems(thema_, Qt::MatchExactly);
-            if (treffer.isEmpty()) {
+            const int zeile = int(themen.indexOf(thema_));
+            if (zeile < 0) {
                 schreiben(QStringLiteral("THEMA FEHLT: ") + thema_);
                 std::_Exit(4);
             }
-            const QPoint mitte = liste->visualItemRect(treffer.front()).center();
+            const QPoint mitte = liste->visualRect(modell->index(zeile, 0)).center();
             // Queued like every other action: a box the opening game shows must find the
             // driver free to answer it.
             wartend_ = true;

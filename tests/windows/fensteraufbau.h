@@ -9,6 +9,7 @@
 #include "programmordner.h"
 #include "skriptdienste.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -52,21 +53,29 @@ protected:
         doppelklick(programm.form2()->File1, thema);
     }
 
-    static void doppelklick(QListWidget* liste, const QString& text)
+    // The one entry of the list that reads text, where it is on screen.
+    static QRect eintrag(QAbstractItemView* liste, const QString& text)
     {
-        const auto treffer = liste->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1) << text.toStdString();
-        const QPoint mitte = liste->visualItemRect(treffer[0]).center();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QAbstractItemModel* modell = liste->model();
+        const QModelIndexList treffer =
+            modell->match(modell->index(0, 0), Qt::DisplayRole, text, -1, Qt::MatchExactly);
+        EXPECT_EQ(treffer.size(), 1) << text.toStdString();
+        return treffer.size() == 1 ? liste->visualRect(treffer.front()) : QRect();
     }
 
-    static void klick(QListWidget* liste, const QString& text)
+    static void doppelklick(QAbstractItemView* liste, const QString& text)
     {
-        const auto treffer = liste->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1) << text.toStdString();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                          liste->visualItemRect(treffer[0]).center());
+        const QRect wo = eintrag(liste, text);
+        ASSERT_TRUE(wo.isValid()) << text.toStdString();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, wo.center());
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, wo.center());
+    }
+
+    static void klick(QAbstractItemView* liste, const QString& text)
+    {
+        const QRect wo = eintrag(liste, text);
+        ASSERT_TRUE(wo.isValid()) << text.toStdString();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, wo.center());
     }
 
     // The windows that are visible, by object name.

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -165,9 +166,7 @@ TEST_F(Hauptfenster, ThemenwahlZeigtDieThemenUndVerstecktDasHauptfenster)
     EXPECT_EQ(wahl->centralWidget()->size(), QSize(499, 349));
     EXPECT_TRUE(wahl->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(wahl->windowFlags() & Qt::WindowMaximizeButtonHint);
-    QStringList themen;
-    for (int i = 0; i < wahl->File1->count(); ++i)
-        themen.append(wahl->File1->item(i)->text());
+    const QStringList themen = wahl->themen();
     EXPECT_EQ(themen,
               QDir(ordner.pfad("Dat")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
     EXPECT_GE(themen.size(), 6);
@@ -201,9 +200,7 @@ TEST_F(Hauptfenster, ThemenwahlListetNurSpielbareDateien)
 
     eingabe.antworten = {"Anna"};
     menue("Neu");
-    QStringList gelistet;
-    for (int i = 0; i < programm.form2()->File1->count(); ++i)
-        gelistet.append(programm.form2()->File1->item(i)->text());
+    const QStringList gelistet = programm.form2()->themen();
     QStringList erwartet = themen + QStringList{"Tierverweis", "Weg.abcdef"};
     QDir dat(ordner.pfad("Dat"));
     // the order of today's file lists, ignoring case
@@ -252,7 +249,7 @@ TEST_F(Hauptfenster, GeschlosseneWahlLaedtBeimNaechstenMalNeu)
 
     ordner.thema("Autos", {"bus"});
     menue("Neu");
-    EXPECT_FALSE(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(programm.form2()->themen().contains("Autos"));
 }
 
 // A topic saved while the game runs is in the chooser at its next showing; the topic played
@@ -268,7 +265,7 @@ TEST_F(Hauptfenster, WahlListetBeimZeigenNeu)
     eingabe.antworten = {"Anna"};
     menue("Neu");
     EXPECT_EQ(programm.form2(), vorher);
-    EXPECT_EQ(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(programm.form2()->themen().count("Autos"), 1);
     EXPECT_EQ(programm.form2()->gewaehlteDatei(), "Tiere");
     EXPECT_EQ(programm.gewaehltesThema(), "Tiere");
 
@@ -278,8 +275,27 @@ TEST_F(Hauptfenster, WahlListetBeimZeigenNeu)
     QFile::remove(ordner.pfad("Dat/Autos"));
     eingabe.antworten = {"Anna"};
     menue("Neu");
-    EXPECT_TRUE(programm.form2()->File1->findItems("Autos", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(programm.form2()->themen().contains("Autos"));
     EXPECT_EQ(programm.form2()->gewaehlteDatei(), "");
+}
+
+// The list only chooses: no key or click turns an entry into a field that renames it.
+TEST_F(Hauptfenster, ThemenlisteIstNichtZuBearbeiten)
+{
+    eingabe.antworten = {"Anna"};
+    menue("Neu");
+    Form2* wahl = programm.form2();
+    const QStringList vorher = wahl->themen();
+    klick(wahl->File1, "Tiere");
+    QTest::keyClick(wahl->File1, Qt::Key_F2);
+    auto* feld = wahl->File1->findChild<QLineEdit*>();
+    EXPECT_FALSE(feld && feld->isVisible());
+    QWidget* ziel = feld ? static_cast<QWidget*>(feld) : wahl->File1;
+    QTest::keyClicks(ziel, "Affen");
+    QTest::keyClick(ziel, Qt::Key_Tab);
+    EXPECT_EQ(wahl->themen(), vorher);
+    EXPECT_EQ(wahl->gewaehlteDatei(), "Tiere");
+    EXPECT_EQ(sichtbareFenster(), QStringList{"Form2"});
 }
 
 TEST_F(Hauptfenster, StrgEImMenueDerWahlFuehrtZurueck)
@@ -296,7 +312,7 @@ TEST_F(Hauptfenster, LeererThemenordnerZeigtLeereListe)
         QFile::remove(ordner.pfad("Dat/" + name));
     eingabe.antworten = {"Anna"};
     menue("Neu");
-    EXPECT_EQ(programm.form2()->File1->count(), 0);
+    EXPECT_TRUE(programm.form2()->themen().isEmpty());
     QTest::mouseDClick(programm.form2()->File1->viewport(), Qt::LeftButton);
     EXPECT_EQ(sichtbareFenster(), QStringList{"Form2"});
 }
