@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -32,93 +33,20 @@ QString NameAusBytes(const char* roh)
     return QFile::decodeName(roh);
 }
 
-// Appends the name in small letters, as QString::toLower gives it, one code unit at a time.
-// Only a name with a letter beyond the plane of two-byte code units, or with İ, whose small
-// form is two code units, is lowered as a whole.
-void KleinAnhaengen(const QString& name, std::u16string& puffer)
-{
-    const std::size_t anfang = puffer.size();
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            puffer.push_back(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
-        } else if (!c.isSurrogate() && u != u'\u0130') {
-            puffer.push_back(char16_t(QChar::toLower(char32_t(u))));
-        } else {
-            puffer.resize(anfang);
-            const QString klein = name.toLower();
-            puffer.append(reinterpret_cast<const char16_t*>(klein.utf16()),
-                          std::size_t(klein.size()));
-            return;
-        }
-    }
-}
+// The names of the folder's files as the folder gave them, each ended by a zero, side by
+// side in one buffer.
+struct Rohnamen {
+    QByteArray bytes;
+    std::vector<quint32> anfang;
 
-// The names in the order of QDir's list without regard to case: the names in small letters
-// compared by code unit; names that differ only in case keep a fixed order. The chooser sorts
-// its folder at every opening, thousands of names at times, and in a fresh process every page
-// of memory it touches costs: the small forms lie side by side in one buffer, each ended by a
-// zero, and the entries that are sorted hold the first four code units of the small form
-// packed into a number, which settles most comparisons without touching the buffer.
-void Ordnen(QStringList& namen)
-{
-    struct Eintrag {
-        quint64 kopf;
-        quint32 anfang;
-        quint32 name;
-    };
-    qsizetype gesamt = 0;
-    for (const QString& name : namen)
-        gesamt += name.size() + 1;
-    std::u16string puffer;
-    puffer.reserve(std::size_t(gesamt));
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(std::size_t(namen.size()));
-    for (qsizetype i = 0; i < namen.size(); ++i) {
-        const std::size_t anfang = puffer.size();
-        KleinAnhaengen(namen.at(i), puffer);
-        const std::size_t laenge = puffer.size() - anfang;
-        puffer.push_back(u'\0');
-        quint64 kopf = 0;
-        for (std::size_t j = 0; j < 4; ++j)
-            kopf = kopf << 16 | (j < laenge ? puffer[anfang + j] : 0u);
-        eintraege.push_back({kopf, quint32(anfang), quint32(i)});
-    }
-    const char16_t* klein = puffer.data();
-    std::sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
-        if (a.kopf != b.kopf)
-            return a.kopf < b.kopf;
-        // A name holds no zero: the shorter of two equal beginnings ends first.
-        const char16_t* x = klein + a.anfang;
-        const char16_t* y = klein + b.anfang;
-        while (*x == *y && *x != u'\0')
-            ++x, ++y;
-        return *x != *y ? *x < *y : namen.at(a.name) < namen.at(b.name);
-    });
-    // Each name moves to its place along the cycles of the order, in the list itself.
-    std::vector<bool> gesetzt(eintraege.size());
-    for (std::size_t start = 0; start < eintraege.size(); ++start) {
-        if (gesetzt[start])
-            continue;
-        QString mitgenommen = std::move(namen[qsizetype(start)]);
-        std::size_t ziel = start;
-        for (;;) {
-            gesetzt[ziel] = true;
-            const std::size_t quelle = eintraege[ziel].name;
-            if (quelle == start)
-                break;
-            namen[qsizetype(ziel)] = std::move(namen[qsizetype(quelle)]);
-            ziel = quelle;
-        }
-        namen[qsizetype(ziel)] = std::move(mitgenommen);
-    }
-}
+    const char* name(std::size_t i) const { return bytes.constData() + anfang[i]; }
+};
 
 // The regular files of the folder, links to them included where they may be followed,
 // without hidden ones.
-QStringList RegulaereDateien(const QString& ordner, int ordnerFd)
+Rohnamen RegulaereDateien(const QString& ordner, int ordnerFd)
 {
-    QStringList namen;
+    Rohnamen namen;
     const Verzeichnis verzeichnis = EintraegeLesen(ordnerFd);
     if (!verzeichnis)
         return namen;
@@ -140,41 +68,76 @@ QStringList RegulaereDateien(const QString& ordner, int ordnerFd)
                            S_ISREG(info.st_mode);
             }
         }
-        if (regulaer)
-            namen.append(NameAusBytes(e->d_name));
+        if (regulaer) {
+            namen.anfang.push_back(quint32(namen.bytes.size()));
+            namen.bytes.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
+        }
     }
     return namen;
 }
 
 // The name of a write's temporary file: the file's name, a dot and six letters.
-bool hatFormEinesRests(const QString& name)
+constexpr std::size_t Restanhang = 7;
+
+bool hatFormEinesRests(std::string_view name)
 {
-    constexpr qsizetype Zufallsteil = 6;
-    const qsizetype punkt = name.size() - Zufallsteil - 1;
-    if (punkt < 1 || name[punkt] != u'.')
+    if (name.size() < Restanhang + 1 || name[name.size() - Restanhang] != '.')
         return false;
-    for (qsizetype i = punkt + 1; i < name.size(); ++i) {
-        const QChar c = name[i];
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
-            return false;
-    }
-    return true;
+    return std::all_of(name.end() - Restanhang + 1, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-// The leftovers among the names: of that form, and the file they were to replace is there.
-QSet<QString> Schreibreste(const QStringList& namen)
+// Which names are leftovers: of that form, and the file they were to replace is there.
+std::vector<bool> Schreibreste(const Rohnamen& namen)
 {
-    QSet<QString> reste;
-    for (const QString& name : namen)
-        if (hatFormEinesRests(name))
-            reste.insert(name);
-    if (reste.isEmpty())
-        return reste;
-    const QSet<QString> vorhanden(namen.begin(), namen.end());
-    for (auto rest = reste.begin(); rest != reste.end();)
-        rest =
-            vorhanden.contains(rest->left(rest->size() - 7)) ? std::next(rest) : reste.erase(rest);
-    return reste;
+    std::vector<bool> rest(namen.anfang.size());
+    std::vector<std::size_t> verdacht;
+    for (std::size_t i = 0; i < namen.anfang.size(); ++i)
+        if (hatFormEinesRests(namen.name(i)))
+            verdacht.push_back(i);
+    if (verdacht.empty())
+        return rest;
+    QSet<QByteArrayView> vorhanden;
+    for (std::size_t i = 0; i < namen.anfang.size(); ++i)
+        vorhanden.insert(QByteArrayView(namen.name(i)));
+    for (const std::size_t i : verdacht) {
+        const QByteArrayView name(namen.name(i));
+        rest[i] = vorhanden.contains(name.first(name.size() - qsizetype(Restanhang)));
+    }
+    return rest;
+}
+
+// Appends the name as the folder gave it in small letters, as QString::toLower gives them for
+// the name read as QFile::decodeName reads it. Letter by letter: a name is lowered as a whole
+// only when it holds a letter beyond the plane of two-byte code units, or İ, whose small form
+// is two code units.
+void KleinAnhaengen(const char* roh, std::u16string& puffer)
+{
+    const std::size_t anfang = puffer.size();
+    const char* c = roh;
+    for (; *c != '\0' && (*c & 0x80) == 0; ++c)
+        puffer.push_back(*c >= 'A' && *c <= 'Z' ? char16_t(*c + 32) : char16_t(*c));
+    if (*c == '\0')
+        return;
+
+    // Read the rest in place, as the file layer reads names, without a string of its own.
+    const QByteArrayView rest(c);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const std::size_t weiter = puffer.size();
+    puffer.resize(weiter + std::size_t(utf8.requiredSpace(rest.size())));
+    QChar* ende = utf8.appendToBuffer(reinterpret_cast<QChar*>(puffer.data() + weiter), rest);
+    puffer.resize(std::size_t(ende - reinterpret_cast<QChar*>(puffer.data())));
+    for (std::size_t i = weiter; i < puffer.size(); ++i) {
+        const QChar z(puffer[i]);
+        if (z.isSurrogate() || z == u'\u0130') {
+            const QString klein = QFile::decodeName(roh).toLower();
+            puffer.resize(anfang);
+            puffer.append(reinterpret_cast<const char16_t*>(klein.utf16()),
+                          std::size_t(klein.size()));
+            return;
+        }
+        puffer[i] = char16_t(QChar::toLower(char32_t(z.unicode())));
+    }
 }
 
 // How old a leftover must be before it is removed: far longer than a game takes from making
@@ -195,17 +158,110 @@ double Sekunden(const timespec& zeit)
 
 } // namespace
 
-QStringList Dateiliste(const QString& ordner)
+qsizetype Namensliste::size() const
 {
+    return qsizetype(folge_.size());
+}
+
+QString Namensliste::at(qsizetype i) const
+{
+    return NameAusBytes(roh_.constData() + folge_[std::size_t(i)]);
+}
+
+qsizetype Namensliste::indexOf(const QString& name) const
+{
+    // A name read with U+FFFD for bytes that are no UTF-8 is found only by reading each.
+    if (name.contains(QChar::ReplacementCharacter)) {
+        for (qsizetype i = 0; i < size(); ++i)
+            if (at(i) == name)
+                return i;
+        return -1;
+    }
+    const QByteArray gesucht = QFile::encodeName(name);
+    for (std::size_t i = 0; i < folge_.size(); ++i)
+        if (gesucht == roh_.constData() + folge_[i])
+            return qsizetype(i);
+    return -1;
+}
+
+QStringList Namensliste::alle() const
+{
+    QStringList namen;
+    namen.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        namen.append(at(i));
+    return namen;
+}
+
+bool operator==(const Namensliste& a, const Namensliste& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.folge_.begin(), a.folge_.end(), b.folge_.begin(),
+                      [&](quint32 x, quint32 y) {
+                          return std::strcmp(a.roh_.constData() + x, b.roh_.constData() + y) == 0;
+                      });
+}
+
+Namensliste Dateinamen(const QString& ordner)
+{
+    Namensliste liste;
     const Deskriptor ordnerFd = OrdnerOeffnen(ordner);
     if (!ordnerFd.offen())
-        return {};
-    QStringList alle = RegulaereDateien(ordner, ordnerFd.fd());
-    const QSet<QString> reste = Schreibreste(alle);
-    if (!reste.isEmpty())
-        alle.removeIf([&](const QString& name) { return reste.contains(name); });
-    Ordnen(alle);
-    return alle;
+        return liste;
+    Rohnamen namen = RegulaereDateien(ordner, ordnerFd.fd());
+    const std::vector<bool> rest = Schreibreste(namen);
+
+    // As QDir sorts by name without regard to case: the names in small letters compared by
+    // code unit; names that differ only in case keep a fixed order. The chooser sorts its
+    // folder at every opening, thousands of names at times, and in a fresh process every page
+    // of memory it touches costs: the small forms lie side by side in one buffer, each ended
+    // by a zero, and the entries sorted hold the first four code units of the small form
+    // packed into a number, which settles most comparisons without touching the buffer.
+    struct Eintrag {
+        quint64 kopf;
+        quint32 klein;
+        quint32 name;
+    };
+    std::u16string puffer;
+    puffer.reserve(std::size_t(namen.bytes.size()));
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(namen.anfang.size());
+    for (std::size_t i = 0; i < namen.anfang.size(); ++i) {
+        if (rest[i])
+            continue;
+        const std::size_t anfang = puffer.size();
+        KleinAnhaengen(namen.name(i), puffer);
+        const std::size_t laenge = puffer.size() - anfang;
+        puffer.push_back(u'\0');
+        quint64 kopf = 0;
+        for (std::size_t j = 0; j < 4; ++j)
+            kopf = kopf << 16 | (j < laenge ? puffer[anfang + j] : 0u);
+        eintraege.push_back({kopf, quint32(anfang), namen.anfang[i]});
+    }
+    const char16_t* klein = puffer.data();
+    const char* roh = namen.bytes.constData();
+    std::sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
+        if (a.kopf != b.kopf)
+            return a.kopf < b.kopf;
+        // A name holds no zero: the shorter of two equal beginnings ends first.
+        const char16_t* x = klein + a.klein;
+        const char16_t* y = klein + b.klein;
+        while (*x == *y && *x != u'\0')
+            ++x, ++y;
+        if (*x != *y)
+            return *x < *y;
+        return NameAusBytes(roh + a.name) < NameAusBytes(roh + b.name);
+    });
+    liste.folge_.reserve(eintraege.size());
+    for (const Eintrag& e : eintraege)
+        liste.folge_.push_back(e.name);
+    liste.roh_ = std::move(namen.bytes);
+    return liste;
+}
+
+QStringList Dateiliste(const QString& ordner)
+{
+    return Dateinamen(ordner).alle();
 }
 
 std::optional<QString> Namenslesefehler(const QString& ordner, const QString& name)
@@ -235,10 +291,14 @@ void SchreibresteEntfernen(const QString& ordner)
     if (!ordnerFd.offen())
         return;
     const timespec jetzt = Jetzt();
-    for (const QString& name : Schreibreste(RegulaereDateien(ordner, ordnerFd.fd()))) {
-        const QByteArray eintrag = QFile::encodeName(name);
+    const Rohnamen namen = RegulaereDateien(ordner, ordnerFd.fd());
+    const std::vector<bool> rest = Schreibreste(namen);
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (!rest[i])
+            continue;
+        const char* eintrag = namen.name(i);
         // Never through a link, and only a regular file: one a player put there stays.
-        const Deskriptor datei(::openat(ordnerFd.fd(), eintrag.constData(),
+        const Deskriptor datei(::openat(ordnerFd.fd(), eintrag,
                                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (!datei.offen())
             continue;
@@ -248,6 +308,6 @@ void SchreibresteEntfernen(const QString& ordner)
         if (::fstat(datei.fd(), &info) == 0 && S_ISREG(info.st_mode) &&
             Sekunden(jetzt) - Sekunden(info.st_mtim) >= Schonfrist &&
             ::flock(datei.fd(), LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(ordnerFd.fd(), eintrag.constData(), 0);
+            ::unlinkat(ordnerFd.fd(), eintrag, 0);
     }
 }

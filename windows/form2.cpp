@@ -5,10 +5,43 @@
 #include "files/pfade.h"
 #include "gestaltung.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QListView>
 #include <QMenuBar>
-#include <QStringListModel>
+
+#include <utility>
+
+// The list shows the folder's listing as it is: a folder of thousands of topics costs no item
+// of its own per name, and only the lines in view are read out of it.
+class Themenmodell : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const Namensliste& namen() const { return namen_; }
+
+    void setzen(Namensliste namen)
+    {
+        beginResetModel();
+        namen_ = std::move(namen);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& eltern) const override
+    {
+        return eltern.isValid() ? 0 : int(namen_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int rolle) const override
+    {
+        if (rolle != Qt::DisplayRole || !index.isValid() || index.row() >= namen_.size())
+            return {};
+        return namen_.at(index.row());
+    }
+
+private:
+    Namensliste namen_;
+};
 
 Form2::Form2(Dienste& dienste)
     : themenordner_(Themenverzeichnis(dienste.programmverzeichnis))
@@ -41,9 +74,8 @@ Form2::Form2(Dienste& dienste)
 
     File1 = new QListView(flaeche);
     File1->setObjectName(QStringLiteral("File1"));
-    themen_ = new QStringListModel(File1);
+    themen_ = new Themenmodell(File1);
     File1->setModel(themen_);
-    File1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     File1->setGeometry(Twips(2287, 1320, 2895, 3225));
     File1->setToolTip(QStringLiteral("Doppel-Klick auf gewünschtes Thema"));
     // A screen reader announces the list by the label above it.
@@ -67,7 +99,7 @@ QString Form2::gewaehlteDatei() const
 
 QStringList Form2::themen() const
 {
-    return themen_->stringList();
+    return themen_->namen().alle();
 }
 
 void Form2::showEvent(QShowEvent* ereignis)
@@ -78,12 +110,13 @@ void Form2::showEvent(QShowEvent* ereignis)
 
 void Form2::themenAuffrischen()
 {
-    const QStringList namen = Dateiliste(themenordner_);
-    if (namen == themen_->stringList())
+    Namensliste namen = Dateinamen(themenordner_);
+    if (namen == themen_->namen())
         return;
     const QString gewaehlt = gewaehlteDatei();
-    themen_->setStringList(namen);
-    if (const qsizetype zeile = gewaehlt.isEmpty() ? -1 : namen.indexOf(gewaehlt); zeile >= 0)
+    themen_->setzen(std::move(namen));
+    if (const qsizetype zeile = gewaehlt.isEmpty() ? -1 : themen_->namen().indexOf(gewaehlt);
+        zeile >= 0)
         File1->setCurrentIndex(themen_->index(int(zeile)));
 }
 

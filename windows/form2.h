@@ -5,7 +5,7 @@
 
 struct Dienste;
 class QListView;
-class QStringListModel;
+class Themenmodell;
 
 // The topic chooser. It stays loaded, hidden, while a game runs and keeps the chosen file
 // selected: the game reads the topic from it at every word. Each time it is shown it lists
@@ -35,7 +35,5 @@ private:
     void themenAuffrischen();
 
     QString themenordner_;
-    // The list shows the names straight from the folder's listing: a folder of thousands of
-    // topics costs no item of its own per name, and only the visible lines are drawn.
-    QStringListModel* themen_;
+    Themenmodell* themen_;
 };
