@@ -107,4 +107,29 @@ TEST(Dateiliste, FesteFolgeUndBesondereKleinbuchstaben)
                            "Tier", "tier 2", "Tiere", "Zebra", "Öl", "😀 Lachen"}));
 }
 
+// The list as the chooser holds it: each name found where it is listed, the unreadable one
+// too; the same folder gives an equal list, one more file an unequal one.
+TEST(Dateiliste, NamenslisteFindetJedenNamen)
+{
+    Programmordner ordner;
+    for (const QByteArray& name : {QByteArray("Tiere"), QByteArray("K\xF6rper"),
+                                   QByteArray("K\xC3\xB6rper"), QByteArray("tiere")})
+        ordner.schreibenRoh(name, "1\r\nhund\r\n");
+    const Namensliste liste = ::Dateinamen(ordner.pfad());
+    const QStringList namen = liste.alle();
+    EXPECT_EQ(namen, Dateiliste(ordner.pfad()));
+    ASSERT_EQ(liste.size(), 4);
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        EXPECT_EQ(liste.at(i), namen.at(i));
+        EXPECT_EQ(liste.indexOf(namen.at(i)), i) << namen.at(i).toStdString();
+    }
+    EXPECT_EQ(liste.indexOf("Fehlt"), -1);
+    EXPECT_EQ(liste.indexOf("TIERE"), -1);
+
+    EXPECT_TRUE(::Dateinamen(ordner.pfad()) == liste);
+    ordner.schreibenRoh("Autos", "1\r\nbus\r\n");
+    EXPECT_FALSE(::Dateinamen(ordner.pfad()) == liste);
+    EXPECT_TRUE(Namensliste() == ::Dateinamen(ordner.pfad("fehlt")));
+}
+
 } // namespace

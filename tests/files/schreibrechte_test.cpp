@@ -263,6 +263,23 @@ TEST_P(Schreibreste, NurVerwaisteDateienWerdenEntfernt)
         ::close(schreiber);
 }
 
+// A table from an old archive, its name in Windows-1252: its leftover goes like any other.
+TEST(Schreibreste, RestEinesNichtUtf8NamensWirdEntfernt)
+{
+    Programmordner ordner;
+    ordner.schreibenRoh("K\xF6rper", "1*Anna    \r\n");
+    ordner.schreibenRoh("K\xF6rper.AbCdEf", "halb");
+    const QByteArray rest = Name(ordner.pfad()) + "/K\xF6rper.AbCdEf";
+    const timespec zeiten[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, rest.constData(), zeiten, AT_SYMLINK_NOFOLLOW), 0);
+
+    SchreibresteEntfernen(ordner.pfad());
+
+    struct stat info {};
+    EXPECT_NE(::lstat(rest.constData(), &info), 0);
+    EXPECT_EQ(::lstat((Name(ordner.pfad()) + "/K\xF6rper").constData(), &info), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Start, Schreibreste,
                          ::testing::Values(Rest{"verwaist", 3600, false, false, true},
                                            Rest{"wirdGeschrieben", 3600, true, false, false},
