@@ -1,6 +1,6 @@
-# Sourced by the screenshot scripts: a work folder removed at the end, and a virtual screen
-# of the size given, on a free display number, with a window manager. Every process added to
-# `pids` is ended at the end, the last started first.
+# Sourced by the screenshot scripts: a work folder removed at the end, a virtual screen of
+# the size given, on a free display number, with a window manager, and a wait for a window by
+# its title. Every process added to `pids` is ended at the end, the last started first.
 arbeit=$(mktemp -d)
 pids=()
 aufraeumen() {
@@ -27,4 +27,20 @@ bildschirm_starten() {
     icewm >"$arbeit/icewm.log" 2>&1 &
     pids+=($!)
     sleep 2
+}
+
+# Waits until a visible window with exactly this title exists and prints its id.
+fenster() {
+    local titel=$1 id
+    for _ in $(seq 80); do
+        id=$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | tail -n 1 || true)
+        if [ -n "$id" ]; then
+            sleep 0.8
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "Window \"$titel\" did not appear within 8 seconds" >&2
+    return 1
 }

@@ -26,22 +26,6 @@ bildschirm_starten 1024x768
 (cd "$arbeit/Lexivor" && exec ./lexivor) >"$arbeit/lexivor.log" 2>&1 &
 pids+=($!)
 
-# Waits until a visible window with exactly this title exists and prints its id.
-fenster() {
-    local titel=$1 id
-    for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | tail -n 1 || true)
-        if [ -n "$id" ]; then
-            sleep 0.8
-            echo "$id"
-            return
-        fi
-        sleep 0.1
-    done
-    echo "Window \"$titel\" did not appear within 5 seconds" >&2
-    return 1
-}
-
 # Waits until no visible window with this title is left.
 verschwunden() {
     local titel=$1

@@ -18,21 +18,6 @@ export HOME=$arbeit
 export XDG_CONFIG_HOME=$arbeit/konfiguration
 bildschirm_starten 1280x1024
 
-fenster() {
-    local titel=$1 id
-    for _ in $(seq 80); do
-        id=$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | tail -n 1 || true)
-        if [ -n "$id" ]; then
-            sleep 0.8
-            echo "$id"
-            return
-        fi
-        sleep 0.1
-    done
-    echo "Window \"$titel\" did not appear" >&2
-    return 1
-}
-
 for groesse in 100 150 200; do
     mkdir -p "$XDG_CONFIG_HOME/lexivor"
     printf '[General]\nzeitlimit=121\ntastatur=true\ngroesse=%s\n' "$groesse" \
